@@ -1,0 +1,59 @@
+// A small relief painter for the enemy sprites: parts are painted as shapes with a
+// height profile, then lit from the top-left and outlined before going to the palette.
+#ifndef ENEMIGOS_RELIEVE_H
+#define ENEMIGOS_RELIEVE_H
+
+#include <allegro.h>
+#include <stdint.h>
+#include <vector>
+
+struct rgb3 { float r, g, b; };
+struct punto { float x, y; };
+
+enum { VACIO = 0, SUPERFICIE = 1, EMISIVO = 2 };
+enum { PLANO = 0, BISEL = 1, DOMO = 2 };
+
+struct tela {
+    int w, h;
+    std::vector<float> alt;      // surface height, only used to light it
+    std::vector<rgb3> col;       // base colour 0..255
+    std::vector<uint8_t> tipo;   // VACIO, SUPERFICIE or EMISIVO
+    std::vector<float> brillo;   // specular strength
+};
+
+// A shape is a coverage mask of the canvas size.
+typedef std::vector<uint8_t> forma;
+
+void tela_nueva(tela &l, int w, int h);
+
+forma forma_vacia(const tela &l);
+forma forma_poligono(const tela &l, const std::vector<punto> &p);
+// Half outline on the left of the axis x = eje, mirrored to make a symmetric part.
+forma forma_simetrica(const tela &l, const std::vector<punto> &mitad, float eje);
+forma forma_elipse(const tela &l, float cx, float cy, float rx, float ry);
+forma forma_rect(const tela &l, float x0, float y0, float x1, float y1);
+forma forma_trazo(const tela &l, float x0, float y0, float x1, float y1, float grosor);
+forma forma_anillo(const tela &l, float cx, float cy, float r_ext, float r_int);
+void forma_unir(forma &a, const forma &b);
+void forma_quitar(forma &a, const forma &b);
+void forma_cortar(forma &a, const forma &b);  // keeps only a inside b
+
+rgb3 rgb(int r, int g, int b);
+rgb3 mezcla(rgb3 a, rgb3 b, float t);
+rgb3 escala(rgb3 a, float k);
+
+// A lit part: height z + altura x profile of the distance to its edge (radio pixels).
+void pintar(tela &l, const forma &f, rgb3 c, float z, float altura, int perfil, float radio,
+            float brillo = 0.3f);
+// A glowing part, not lit: core colour in the middle fading to borde at its edge.
+void brillar(tela &l, const forma &f, rgb3 nucleo, rgb3 borde, float radio);
+// Darkens (k < 1) or lightens the base colour under a shape, keeping its relief.
+void tenir(tela &l, const forma &f, float k);
+void tenir_color(tela &l, const forma &f, rgb3 c, float t);
+
+// Lights, outlines and maps the canvas to the game palette.
+BITMAP *tela_a_bitmap(const tela &l);
+
+int color_paleta(int r, int g, int b);  // cached nearest game colour, never 0
+
+#endif

@@ -1,0 +1,649 @@
+// Sound-effect generator: every sample of solvmain.dat (explosions, the special bomb, the player's
+// and the enemies' weapons, hits and prizes), synthesised from oscillators and noise.
+#include "sonido/sintesis.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string>
+
+static manifiesto lista;
+static azar_gen azar = {0x5017A4Eu};
+static int fallos = 0;
+
+static const double PI2 = 6.283185307179586;
+
+// Loudness limits by family: repeated sounds stay quieter so a stream of them does not tire.
+static const double RMS_IMPACTO = -14.0, RMS_PREMIO = -15.0, RMS_EXPLOSION = 0.0;
+// Slow heavy guns may hit harder; the rapid ones stay a little below the rest.
+static const double RMS_DISPARO_ARMA[15] = {-17, -16, -16, -16, -17.5, -16, -16, -13, -15,
+                                            -16, -13.5, -15, -13.5, -15, -12.5};
+static const double RMS_DISPARO_ENEMIGO[10] = {-17, -17, -17, -15, -14.5, -16, -16, -15, -15, -12.5};
+
+static void guardar(const char *nombre, onda o, double rms_max, double dur_min, double dur_max)
+{
+    quitar_continua(o);
+    suavizar_bordes(o, 0.0008, 0.012);
+    normalizar(o, -1.0, rms_max);
+    double d = duracion(o);
+    if (d < dur_min - 1e-6 || d > dur_max + 1.5 / FREC_SONIDO || pico(o) > 0.95 || pico(o) < 0.2) {
+        fprintf(stderr, "gen_sonido: %s out of bounds (%.3f s, peak %.3f)\n", nombre, d, pico(o));
+        fallos++;
+    }
+    std::string archivo = std::string(nombre) + ".wav";
+    guardar_wav(lista, archivo.c_str(), o, FREC_SONIDO);
+    agregar_objeto(lista, "solvmain.dat", "SAMP", nombre, archivo.c_str());
+}
+
+static onda vacia(double dur) { return onda(muestras_de(dur), 0.0f); }
+
+// A short noise burst: the attack transient of shots and hits.
+static onda chasquido(double dur, double corte, tipo_filtro t, double tau)
+{
+    onda o = ruido(dur, azar, [=](double x) { return golpe(x, 0.0004, tau); });
+    filtrar(o, t, constante(corte), 0.8);
+    return o;
+}
+
+// A body thump: a sine falling in pitch.
+static onda bombo(double dur, double f0, double f1, double tau_f, double tau)
+{
+    return tono(dur, SENO, deslizar(f0, f1, tau_f), [=](double t) { return golpe(t, 0.001, tau); });
+}
+
+// ---------------------------------------------------------------- explosions
+
+struct receta_explosion {
+    double dur;        // seconds
+    double grave;      // thump end pitch, Hz
+    double tau;        // decay of the body
+    double brillo;     // initial cutoff of the noise body
+    double chispas;    // crackle density, clicks per second
+    double empuje;     // distortion drive
+};
+
+static onda explosion(const receta_explosion &r)
+{
+    onda o = vacia(r.dur);
+    mezclar(o, bombo(r.dur, r.grave * 3.2, r.grave, 0.05 + r.tau * 0.2, r.tau * 0.9), 0, 0.9);
+    onda cuerpo = ruido(r.dur, azar, [=](double t) { return golpe(t, 0.003, r.tau); });
+    filtrar(cuerpo, PASA_BAJOS, deslizar(r.brillo, 160, r.tau * 0.7), 0.9);
+    mezclar(o, cuerpo, 0, 1.3);
+    onda retumbo = ruido_marron(r.dur, azar, [=](double t) { return golpe(t, 0.02, r.tau * 1.8); });
+    filtrar(retumbo, PASA_BAJOS, constante(260), 0.7);
+    mezclar(o, retumbo, 0, 0.8);
+    onda chispa = chisporroteo(r.dur, azar, r.chispas,
+                               [=](double t) { return golpe(t, 0.01, r.tau * 0.9); });
+    filtrar(chispa, PASA_BANDA, deslizar(3500, 1400, r.tau), 0.9);
+    mezclar(o, chispa, 0.01, 0.5);
+    mezclar(o, chasquido(0.03, 2500, PASA_ALTOS, 0.006), 0, 0.5);
+    // the rumble is still sounding at the end: fade the last third instead of cutting it
+    double d = r.dur;
+    envolver(o, [d](double t) {
+        double x = (t - d * 0.65) / (d * 0.35);
+        return x <= 0 ? 1.0 : x >= 1 ? 0.0 : 0.5 + 0.5 * cos(3.141592653589793 * x);
+    });
+    saturar(o, r.empuje);
+    return o;
+}
+
+static void explosiones()
+{
+    receta_explosion chica = {0.55, 85, 0.10, 5500, 900, 1.6};
+    receta_explosion media = {0.95, 65, 0.20, 4500, 700, 1.9};
+    receta_explosion grande = {1.6, 48, 0.36, 3800, 600, 2.2};
+    guardar("explo_snd_0", explosion(chica), RMS_EXPLOSION, 0.4, 0.7);
+    guardar("explo_snd_1", explosion(media), RMS_EXPLOSION, 0.7, 1.1);
+    onda g = explosion(grande);
+    eco(g, 0.11, 0.35, 0.35, 0.25);
+    guardar("explo_snd_2", g, RMS_EXPLOSION, 1.4, 2.0);
+}
+
+static void bomba()
+{
+    // A rolling blast: staggered detonations over a long rumble.
+    double dur = 2.2;
+    onda o = vacia(dur);
+    const double inicio[] = {0.0, 0.16, 0.38, 0.7, 1.05};
+    const double ganancia[] = {1.0, 0.75, 0.65, 0.5, 0.35};
+    for (int i = 0; i < 5; i++) {
+        receta_explosion r = {dur - inicio[i], 42.0 - i * 3, 0.28 + 0.05 * i, 3600.0 - 400 * i, 500,
+                              1.4};
+        mezclar(o, explosion(r), inicio[i], ganancia[i]);
+    }
+    onda retumbo = ruido_marron(dur, azar, [](double t) { return adsr(t, 0.15, 0.4, 0.7, 1.5, 0.1); });
+    filtrar(retumbo, PASA_BAJOS, deslizar(420, 120, 0.8), 1.0);
+    mezclar(o, retumbo, 0, 1.6);
+    mezclar(o, tono(dur, SENO, deslizar(70, 28, 0.5), [](double t) { return golpe(t, 0.005, 0.7); }),
+            0, 0.8);
+    onda silbido = ruido(1.2, azar, [](double t) { return golpe(t, 0.05, 0.35); });
+    filtrar(silbido, PASA_BANDA, deslizar(2600, 500, 0.4), 1.5);
+    mezclar(o, silbido, 0, 0.35);
+    saturar(o, 1.6);
+    eco(o, 0.14, 0.4, 0.4, 0.0);
+    o.resize(muestras_de(dur));
+    guardar("bomba_snd", o, RMS_EXPLOSION, 1.5, 2.5);
+}
+
+// ---------------------------------------------------------------- player weapons
+
+static onda disparo_jugador(int i)
+{
+    onda o;
+    switch (i) {
+    case 0: {   // Blaster: a short pulse blip
+        double d = 0.09;
+        o = tono(d, CUADRADA, deslizar(1500, 420, 0.025), [](double t) { return golpe(t, 0.001, 0.028); });
+        mezclar(o, tono(d, SENO, deslizar(750, 210, 0.025), [](double t) { return golpe(t, 0.001, 0.03); }), 0, 0.8);
+        mezclar(o, chasquido(0.01, 2500, PASA_ALTOS, 0.002), 0, 0.4);
+        filtrar(o, PASA_BAJOS, deslizar(6000, 1800, 0.04), 0.8);
+        break;
+    }
+    case 1: {   // Twin cannon: two quick thumps, left and right barrel
+        o = vacia(0.13);
+        for (int k = 0; k < 2; k++) {
+            double f = k ? 0.93 : 1.0;
+            onda s = bombo(0.08, 300 * f, 95 * f, 0.018, 0.025);
+            mezclar(s, tono(0.06, CUADRADA, deslizar(800 * f, 260 * f, 0.015),
+                            [](double t) { return golpe(t, 0.001, 0.015); }), 0, 0.3);
+            onda n = ruido(0.05, azar, [](double t) { return golpe(t, 0.0005, 0.012); });
+            filtrar(n, PASA_BAJOS, constante(2800), 0.7);
+            mezclar(s, n, 0, 0.7);
+            mezclar(o, s, k * 0.042, k ? 0.85 : 1.0);
+        }
+        saturar(o, 1.8);
+        break;
+    }
+    case 2: {   // Spread: a wide fan of detuned saws
+        double d = 0.12;
+        o = vacia(d);
+        const double f[] = {880, 935, 1000};
+        for (double x : f)
+            mezclar(o, tono(d, SIERRA, deslizar(x, x * 0.33, 0.03), [](double t) { return golpe(t, 0.002, 0.032); }), 0, 0.4);
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.02); });
+        filtrar(n, PASA_BANDA, deslizar(2400, 900, 0.03), 1.2);
+        mezclar(o, n, 0, 0.5);
+        filtrar(o, PASA_BAJOS, deslizar(6000, 1200, 0.04), 1.0);
+        break;
+    }
+    case 3: {   // Scatter: a shotgun burst
+        double d = 0.14;
+        o = ruido(d, azar, [](double t) { return golpe(t, 0.0008, 0.03); });
+        filtrar(o, PASA_BAJOS, deslizar(4500, 700, 0.035), 0.8);
+        onda c = chisporroteo(d, azar, 2500, [](double t) { return golpe(t, 0.0, 0.03); });
+        filtrar(c, PASA_BANDA, constante(2200), 0.8);
+        mezclar(o, c, 0.005, 0.6);
+        mezclar(o, bombo(0.1, 190, 70, 0.02, 0.03), 0, 0.9);
+        saturar(o, 2.0);
+        break;
+    }
+    case 4: {   // Vulcan: a tight rattle, fired very often
+        double d = 0.065;
+        o = chasquido(0.03, 1500, PASA_ALTOS, 0.007);
+        o.resize(muestras_de(d), 0.0f);
+        mezclar(o, bombo(0.05, 240, 110, 0.01, 0.014), 0, 0.9);
+        mezclar(o, tono(0.03, CUADRADA, deslizar(1100, 600, 0.01), [](double t) { return golpe(t, 0.0005, 0.006); }), 0, 0.2);
+        filtrar(o, PASA_BAJOS, constante(5500), 0.7);
+        saturar(o, 2.2);
+        break;
+    }
+    case 5: {   // Laser: a thin falling beam
+        double d = 0.16;
+        curva f = [](double t) { return (260 + 1900 * exp(-t / 0.038)) * (1 + 0.02 * sin(PI2 * 55 * t)); };
+        o = tono(d, SENO, f, [](double t) { return golpe(t, 0.002, 0.05); });
+        mezclar(o, tono(d, CUADRADA, [f](double t) { return f(t) * 0.5; }, [](double t) { return golpe(t, 0.002, 0.04); }), 0, 0.25);
+        filtrar(o, PASA_BAJOS, constante(4500), 0.7);
+        break;
+    }
+    case 6: {   // Trident: three prongs, a falling chord
+        double d = 0.14;
+        o = vacia(d);
+        const double f[] = {660, 990, 1320};
+        for (int k = 0; k < 3; k++)
+            mezclar(o, tono(d - k * 0.008, PULSO, deslizar(f[k], f[k] * 0.4, 0.035),
+                            [](double t) { return golpe(t, 0.002, 0.04); }, 0.3), k * 0.008, 0.4);
+        mezclar(o, chasquido(0.015, 2000, PASA_ALTOS, 0.003), 0, 0.3);
+        filtrar(o, PASA_BAJOS, deslizar(5500, 1500, 0.05), 0.9);
+        break;
+    }
+    case 7: {   // Pulse cannon: a heavy, slow bolt
+        double d = 0.24;
+        o = tono(d, PULSO, deslizar(240, 55, 0.06), [](double t) { return golpe(t, 0.003, 0.08); }, 0.3);
+        mezclar(o, tono(d, SENO, deslizar(130, 42, 0.05), [](double t) { return golpe(t, 0.002, 0.1); }), 0, 1.0);
+        onda n = ruido(0.1, azar, [](double t) { return golpe(t, 0.001, 0.03); });
+        filtrar(n, PASA_BAJOS, constante(1400), 0.8);
+        mezclar(o, n, 0, 0.8);
+        filtrar(o, PASA_BAJOS, deslizar(3500, 500, 0.07), 1.2);
+        saturar(o, 2.5);
+        break;
+    }
+    case 8: {   // Flak: a chunky pop with crackle
+        double d = 0.15;
+        o = bombo(d, 160, 60, 0.025, 0.035);
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035); });
+        filtrar(n, PASA_BANDA, deslizar(1400, 600, 0.04), 1.5);
+        mezclar(o, n, 0, 1.2);
+        onda c = chisporroteo(d, azar, 1500, [](double t) { return golpe(t, 0.01, 0.04); });
+        filtrar(c, PASA_ALTOS, constante(1500), 0.7);
+        mezclar(o, c, 0.01, 0.4);
+        saturar(o, 2.0);
+        break;
+    }
+    case 9: {   // Wave: a wobbling sweep
+        double d = 0.18;
+        curva f = [](double t) { return (380 + 560 * exp(-t / 0.05)) * (1 + 0.12 * sin(PI2 * 34 * t)); };
+        curva a = [](double t) { return adsr(t, 0.006, 0.05, 0.45, 0.1, 0.02); };
+        o = tono(d, SENO, f, a);
+        mezclar(o, tono(d, TRIANGULO, [f](double t) { return f(t) * 0.5; }, a), 0, 0.6);
+        filtrar(o, PASA_BAJOS, constante(3500), 0.8);
+        break;
+    }
+    case 10: {   // Plasma: a bubbling, hot whoosh
+        double d = 0.22;
+        o = ruido(d, azar, [](double t) { return golpe(t, 0.012, 0.07); });
+        filtrar(o, PASA_BANDA, deslizar(2600, 380, 0.06), 4.0);
+        // bubbles: a sine that jumps between random pitches, pulsing
+        std::vector<double> saltos;
+        for (int k = 0; k < 24; k++) saltos.push_back(300 + 600 * azar_01(azar));
+        onda b = tono(d, SENO, [saltos](double t) { return saltos[(size_t)(t / 0.011) % saltos.size()] * (1 - t * 1.5); },
+                      [](double t) { return golpe(t, 0.005, 0.07) * fabs(sin(PI2 * 45 * t)); });
+        mezclar(o, b, 0, 0.35);
+        mezclar(o, bombo(d, 190, 80, 0.04, 0.06), 0, 0.6);
+        saturar(o, 1.5);
+        break;
+    }
+    case 11: {   // Ion storm: an electric crackle
+        double d = 0.2;
+        o = chisporroteo(d, azar, 6000, [](double t) { return golpe(t, 0.004, 0.06); });
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.003, 0.05) * (0.5 + 0.5 * (sin(PI2 * 70 * t) > 0)); });
+        std::vector<double> corte;
+        for (int k = 0; k < 40; k++) corte.push_back(900 + 3000 * azar_01(azar));
+        filtrar(n, PASA_BANDA, [corte](double t) { return corte[(size_t)(t / 0.006) % corte.size()]; }, 3.0);
+        mezclar(o, n, 0, 1.2);
+        mezclar(o, tono(d, CUADRADA, deslizar(180, 90, 0.05), [](double t) { return golpe(t, 0.002, 0.05); }), 0, 0.25);
+        filtrar(o, PASA_BAJOS, constante(6000), 0.7);
+        break;
+    }
+    case 12: {   // Rail gun: a crack and a metallic ring
+        double d = 0.25;
+        o = chasquido(0.02, 2500, PASA_ALTOS, 0.004);
+        o.resize(muestras_de(d), 0.0f);
+        mezclar(o, tono(0.05, SIERRA, deslizar(1200, 180, 0.008), [](double t) { return golpe(t, 0.0005, 0.012); }), 0, 0.5);
+        mezclar(o, campana(d, 1180, 1.41, 3.0, 0.04, [](double t) { return golpe(t, 0.001, 0.07); }), 0.002, 0.35);
+        mezclar(o, campana(d, 590, 2.76, 2.0, 0.05, [](double t) { return golpe(t, 0.001, 0.09); }), 0.002, 0.3);
+        mezclar(o, bombo(0.08, 220, 90, 0.015, 0.02), 0, 0.6);
+        filtrar(o, PASA_BAJOS, constante(6500), 0.7);
+        o.resize(muestras_de(d));
+        break;
+    }
+    case 13: {   // Nova: a zap that swells up then falls
+        double d = 0.2;
+        curva f = [](double t) { return t < 0.035 ? 300 * pow(5.0, t / 0.035) : 200 + 1300 * exp(-(t - 0.035) / 0.04); };
+        curva a = [](double t) { return adsr(t, 0.02, 0.04, 0.5, 0.12, 0.02); };
+        o = vacia(d);
+        const double desafino[] = {0.99, 1.0, 1.012};
+        for (double k : desafino) mezclar(o, tono(d, SIERRA, [f, k](double t) { return f(t) * k; }, a), 0, 0.35);
+        filtrar(o, PASA_BAJOS, [f](double t) { return f(t) * 3; }, 2.0);
+        break;
+    }
+    case 14: {   // Annihilator: a deep blast and a roaring saw stack
+        double d = 0.25;
+        o = bombo(d, 150, 40, 0.04, 0.09);
+        const double desafino[] = {0.98, 1.0, 1.03};
+        for (double k : desafino)
+            mezclar(o, tono(d, SIERRA, deslizar(620 * k, 75 * k, 0.045), [](double t) { return golpe(t, 0.002, 0.07); }), 0, 0.3);
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.05); });
+        filtrar(n, PASA_BAJOS, deslizar(3000, 400, 0.05), 0.8);
+        mezclar(o, n, 0, 0.8);
+        mezclar(o, chasquido(0.015, 2500, PASA_ALTOS, 0.003), 0, 0.4);
+        saturar(o, 3.0);
+        filtrar(o, PASA_BAJOS, constante(5000), 0.7);
+        break;
+    }
+    }
+    return o;
+}
+
+static onda impacto_jugador(int i)
+{
+    onda o;
+    switch (i) {
+    case 0: {   // small pop
+        o = chasquido(0.07, 2500, PASA_BANDA, 0.012);
+        mezclar(o, tono(0.05, SENO, deslizar(900, 480, 0.015), [](double t) { return golpe(t, 0.0005, 0.015); }), 0, 0.7);
+        break;
+    }
+    case 1: {   // clank of cannon shells
+        o = campana(0.12, 620, 2.76, 2.0, 0.02, [](double t) { return golpe(t, 0.0005, 0.03); });
+        mezclar(o, bombo(0.09, 220, 90, 0.015, 0.025), 0, 0.8);
+        mezclar(o, chasquido(0.03, 3000, PASA_BANDA, 0.006), 0, 0.5);
+        break;
+    }
+    case 2: {   // soft pop
+        o = bombo(0.09, 520, 150, 0.015, 0.02);
+        onda n = ruido(0.06, azar, [](double t) { return golpe(t, 0.0005, 0.014); });
+        filtrar(n, PASA_BAJOS, constante(3000), 0.7);
+        mezclar(o, n, 0, 0.6);
+        break;
+    }
+    case 3: {   // pellets: a crackle and a ping
+        o = chisporroteo(0.1, azar, 1800, [](double t) { return golpe(t, 0.0, 0.025); });
+        filtrar(o, PASA_BANDA, constante(2500), 0.8);
+        mezclar(o, tono(0.08, TRIANGULO, deslizar(1400, 900, 0.02), [](double t) { return golpe(t, 0.0005, 0.02); }), 0, 0.4);
+        break;
+    }
+    case 4: {   // bullet tick
+        o = chasquido(0.05, 2000, PASA_ALTOS, 0.006);
+        mezclar(o, tono(0.03, TRIANGULO, deslizar(1800, 1000, 0.01), [](double t) { return golpe(t, 0.0003, 0.008); }), 0, 0.4);
+        mezclar(o, bombo(0.04, 300, 150, 0.01, 0.01), 0, 0.4);
+        filtrar(o, PASA_BAJOS, constante(6000), 0.7);
+        break;
+    }
+    case 5: {   // laser sizzle
+        double d = 0.11;
+        o = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (0.6 + 0.4 * sin(PI2 * 120 * t)); });
+        filtrar(o, PASA_ALTOS, constante(2500), 0.8);
+        filtrar(o, PASA_BAJOS, constante(6500), 0.7);
+        mezclar(o, tono(d, SENO, deslizar(1200, 700, 0.03), [](double t) { return golpe(t, 0.001, 0.03); }), 0, 0.35);
+        break;
+    }
+    case 6: {   // three ticks
+        o = vacia(0.1);
+        const double f[] = {1300, 1000, 1600};
+        for (int k = 0; k < 3; k++) {
+            onda s = chasquido(0.03, f[k] * 1.8, PASA_BANDA, 0.006);
+            mezclar(s, tono(0.03, SENO, deslizar(f[k], f[k] * 0.6, 0.01), [](double t) { return golpe(t, 0.0005, 0.008); }), 0, 0.6);
+            mezclar(o, s, k * 0.022, 1.0 - k * 0.15);
+        }
+        break;
+    }
+    case 7: {   // heavy energy thud
+        double d = 0.18;
+        o = bombo(d, 170, 48, 0.035, 0.05);
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.04); });
+        filtrar(n, PASA_BAJOS, deslizar(2500, 300, 0.04), 1.0);
+        mezclar(o, n, 0, 1.0);
+        saturar(o, 2.2);
+        break;
+    }
+    case 8: {   // flak burst: a small explosion
+        receta_explosion r = {0.2, 110, 0.04, 5000, 2000, 1.8};
+        o = explosion(r);
+        break;
+    }
+    case 9: {   // wave splash
+        double d = 0.15;
+        o = tono(d, SENO, [](double t) { return (200 + 400 * exp(-t / 0.03)) * (1 + 0.15 * sin(PI2 * 48 * t)); },
+                 [](double t) { return golpe(t, 0.002, 0.035); });
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.002, 0.03); });
+        filtrar(n, PASA_BANDA, deslizar(3000, 800, 0.04), 2.0);
+        mezclar(o, n, 0, 0.6);
+        break;
+    }
+    case 10: {   // plasma splat
+        double d = 0.18;
+        o = ruido(d, azar, [](double t) { return golpe(t, 0.002, 0.045); });
+        filtrar(o, PASA_BANDA, deslizar(1300, 300, 0.05), 3.0);
+        onda s = ruido(d, azar, [](double t) { return golpe(t, 0.01, 0.05); });
+        filtrar(s, PASA_ALTOS, constante(3500), 0.7);
+        filtrar(s, PASA_BAJOS, constante(7000), 0.7);
+        mezclar(o, s, 0, 0.3);
+        mezclar(o, bombo(0.1, 260, 90, 0.02, 0.025), 0, 0.6);
+        saturar(o, 1.5);
+        break;
+    }
+    case 11: {   // electric zap
+        double d = 0.16;
+        o = chisporroteo(d, azar, 5000, [](double t) { return golpe(t, 0.001, 0.04); });
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (sin(PI2 * 90 * t) > 0 ? 1.0 : 0.3); });
+        filtrar(n, PASA_BANDA, deslizar(4000, 1500, 0.05), 2.0);
+        mezclar(o, n, 0, 1.0);
+        filtrar(o, PASA_BAJOS, constante(6500), 0.7);
+        break;
+    }
+    case 12: {   // hard punch with a ping
+        double d = 0.15;
+        o = bombo(d, 260, 80, 0.015, 0.03);
+        mezclar(o, campana(d, 1500, 1.5, 1.5, 0.03, [](double t) { return golpe(t, 0.0005, 0.04); }), 0, 0.3);
+        mezclar(o, chasquido(0.02, 2500, PASA_ALTOS, 0.004), 0, 0.6);
+        saturar(o, 1.6);
+        break;
+    }
+    case 13: {   // bright shimmering burst
+        double d = 0.18;
+        o = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.025); });
+        filtrar(o, PASA_BANDA, constante(2500), 1.0);
+        const double f[] = {800, 1200, 1600};
+        for (double x : f)
+            mezclar(o, tono(d, SENO, constante(x), [](double t) { return golpe(t, 0.002, 0.05) * (0.7 + 0.3 * sin(PI2 * 30 * t)); }), 0, 0.25);
+        break;
+    }
+    case 14: {   // big crunch
+        receta_explosion r = {0.2, 70, 0.05, 4000, 2500, 2.8};
+        o = explosion(r);
+        mezclar(o, bombo(0.2, 180, 45, 0.03, 0.06), 0, 0.7);
+        break;
+    }
+    }
+    return o;
+}
+
+// ---------------------------------------------------------------- enemies
+
+static onda disparo_enemigo(int i)
+{
+    onda o;
+    switch (i) {
+    case 0:
+        o = tono(0.08, PULSO, deslizar(900, 340, 0.025), [](double t) { return golpe(t, 0.001, 0.025); }, 0.25);
+        filtrar(o, PASA_BAJOS, constante(4000), 0.7);
+        break;
+    case 1:
+        o = tono(0.09, TRIANGULO, deslizar(1250, 480, 0.03), [](double t) { return golpe(t, 0.001, 0.03); });
+        mezclar(o, chasquido(0.01, 2000, PASA_ALTOS, 0.002), 0, 0.35);
+        break;
+    case 2:
+        o = tono(0.1, SIERRA, deslizar(700, 240, 0.03), [](double t) { return golpe(t, 0.001, 0.03); });
+        filtrar(o, PASA_BAJOS, deslizar(3000, 900, 0.04), 1.2);
+        break;
+    case 3: {   // cannon
+        double d = 0.16;
+        o = bombo(d, 190, 55, 0.025, 0.045);
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.03); });
+        filtrar(n, PASA_BAJOS, deslizar(2500, 500, 0.03), 0.8);
+        mezclar(o, n, 0, 1.0);
+        saturar(o, 2.0);
+        break;
+    }
+    case 4: {   // deeper cannon with a crack
+        double d = 0.2;
+        o = bombo(d, 140, 40, 0.03, 0.06);
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.045); });
+        filtrar(n, PASA_BAJOS, deslizar(2000, 300, 0.04), 0.8);
+        mezclar(o, n, 0, 1.0);
+        mezclar(o, chasquido(0.015, 2200, PASA_ALTOS, 0.003), 0, 0.4);
+        saturar(o, 2.4);
+        break;
+    }
+    case 5: {   // laser
+        double d = 0.17;
+        o = tono(d, SENO, deslizar(1800, 330, 0.04), [](double t) { return golpe(t, 0.002, 0.05); });
+        mezclar(o, tono(d, CUADRADA, deslizar(900, 165, 0.04), [](double t) { return golpe(t, 0.002, 0.04); }), 0, 0.2);
+        filtrar(o, PASA_BAJOS, constante(4000), 0.7);
+        break;
+    }
+    case 6: {   // wobbling laser
+        double d = 0.2;
+        o = tono(d, PULSO, [](double t) { return (200 + 1200 * exp(-t / 0.05)) * (1 + 0.05 * sin(PI2 * 25 * t)); },
+                 [](double t) { return golpe(t, 0.003, 0.06); }, 0.35);
+        filtrar(o, PASA_BAJOS, deslizar(4500, 1000, 0.06), 1.5);
+        break;
+    }
+    case 7: {   // missile launch: ignition and a rising whoosh
+        double d = 0.25;
+        o = ruido(d, azar, [](double t) { return adsr(t, 0.03, 0.1, 0.6, 0.1, 0.02); });
+        filtrar(o, PASA_BANDA, recta(450, 2800, 0.22), 1.8);
+        mezclar(o, bombo(0.1, 150, 60, 0.02, 0.03), 0, 0.7);
+        onda r = ruido_marron(d, azar, [](double t) { return adsr(t, 0.01, 0.08, 0.5, 0.1, 0.05); });
+        filtrar(r, PASA_BAJOS, constante(500), 0.7);
+        mezclar(o, r, 0, 0.6);
+        break;
+    }
+    case 8: {   // plasma, darker than the player's
+        double d = 0.22;
+        o = ruido(d, azar, [](double t) { return golpe(t, 0.015, 0.07); });
+        filtrar(o, PASA_BANDA, deslizar(1600, 250, 0.07), 4.0);
+        mezclar(o, tono(d, SENO, [](double t) { return (150 + 60 * exp(-t / 0.05)) * (1 + 0.3 * sin(PI2 * 38 * t)); },
+                        [](double t) { return golpe(t, 0.008, 0.07); }), 0, 0.5);
+        saturar(o, 1.5);
+        break;
+    }
+    case 9: {   // boss heavy cannon
+        double d = 0.25;
+        o = bombo(d, 110, 30, 0.04, 0.1);
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.06); });
+        filtrar(n, PASA_BAJOS, deslizar(2200, 250, 0.05), 0.9);
+        mezclar(o, n, 0, 1.0);
+        mezclar(o, chasquido(0.02, 2000, PASA_ALTOS, 0.004), 0, 0.5);
+        onda r = ruido_marron(d, azar, [](double t) { return golpe(t, 0.005, 0.1); });
+        filtrar(r, PASA_BAJOS, constante(300), 0.7);
+        mezclar(o, r, 0, 0.8);
+        saturar(o, 3.0);
+        break;
+    }
+    }
+    return o;
+}
+
+static onda impacto_enemigo(int i)
+{
+    onda o;
+    switch (i) {
+    case 0:   // light: a thin clang
+        o = campana(0.1, 1700, 1.73, 1.5, 0.02, [](double t) { return golpe(t, 0.0005, 0.025); });
+        mezclar(o, chasquido(0.04, 3000, PASA_BANDA, 0.008), 0, 0.6);
+        mezclar(o, bombo(0.06, 300, 150, 0.01, 0.015), 0, 0.5);
+        break;
+    case 1: {   // medium: a metal hit
+        double d = 0.15;
+        o = campana(d, 700, 2.3, 2.5, 0.03, [](double t) { return golpe(t, 0.0005, 0.045); });
+        mezclar(o, bombo(d, 220, 70, 0.02, 0.035), 0, 0.9);
+        mezclar(o, chasquido(0.04, 2500, PASA_BANDA, 0.01), 0, 0.5);
+        saturar(o, 1.5);
+        break;
+    }
+    case 2: {   // heavy: a hull crunch
+        double d = 0.28;
+        o = bombo(d, 130, 40, 0.03, 0.08);
+        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.06); });
+        filtrar(n, PASA_BAJOS, deslizar(3000, 400, 0.05), 0.9);
+        mezclar(o, n, 0, 1.0);
+        onda c = chisporroteo(d, azar, 1200, [](double t) { return golpe(t, 0.005, 0.08); });
+        filtrar(c, PASA_BANDA, constante(2000), 0.8);
+        mezclar(o, c, 0.01, 0.5);
+        mezclar(o, campana(d, 310, 2.9, 2.0, 0.05, [](double t) { return golpe(t, 0.001, 0.08); }), 0, 0.35);
+        saturar(o, 2.5);
+        break;
+    }
+    case 3: {   // energy burn
+        double d = 0.28;
+        o = ruido(d, azar, [](double t) { return adsr(t, 0.005, 0.06, 0.4, 0.15, 0.04); });
+        filtrar(o, PASA_ALTOS, constante(2000), 0.8);
+        filtrar(o, PASA_BAJOS, constante(6000), 0.7);
+        onda c = chisporroteo(d, azar, 900, [](double t) { return golpe(t, 0.005, 0.1); });
+        mezclar(o, c, 0, 0.5);
+        mezclar(o, tono(d, SIERRA, deslizar(700, 120, 0.08), [](double t) { return golpe(t, 0.003, 0.07); }), 0, 0.25);
+        filtrar(o, PASA_BAJOS, constante(7000), 0.7);
+        break;
+    }
+    }
+    return o;
+}
+
+// ---------------------------------------------------------------- prizes
+
+static double nota(int semitonos_desde_la4) { return 440.0 * pow(2.0, semitonos_desde_la4 / 12.0); }
+
+// A rising arpeggio: each note a short enveloped tone, slightly overlapping the next.
+static onda arpegio(const int *notas, int n, double paso, double cola, forma_onda f, double ancho)
+{
+    onda o = vacia(paso * n + cola);
+    for (int k = 0; k < n; k++) {
+        double hz = nota(notas[k]);
+        double d = paso + cola;
+        curva a = [=](double t) { return adsr(t, 0.004, 0.03, 0.55, cola, paso * 0.6); };
+        onda s = tono(d, f, [hz](double t) { return hz * (1.0 + 0.03 * exp(-t / 0.01)); }, a, ancho);
+        mezclar(s, tono(d, SENO, constante(hz * 2.0), a), 0, 0.25);
+        mezclar(o, s, k * paso, 0.5 + 0.1 * k);
+    }
+    return o;
+}
+
+static void premios()
+{
+    {   // bombs: a weightier square arpeggio with a thump under it
+        const int n[] = {-9, -5, -2, 3, 7};
+        onda o = arpegio(n, 5, 0.06, 0.12, CUADRADA, 0.5);
+        mezclar(o, bombo(0.15, 160, 60, 0.03, 0.05), 0, 0.6);
+        filtrar(o, PASA_BAJOS, constante(5000), 0.7);
+        eco(o, 0.07, 0.3, 0.3, 0.05);
+        guardar("premio_snd_0", o, RMS_PREMIO, 0.2, 0.7);
+    }
+    {   // energy: a soft shimmering sine arpeggio
+        const int n[] = {0, 4, 7, 12, 16, 19};
+        onda o = arpegio(n, 6, 0.055, 0.15, TRIANGULO, 0.5);
+        onda b = arpegio(n, 6, 0.055, 0.15, SENO, 0.5);
+        mezclar(o, b, 0.012, 0.5);
+        filtrar(o, PASA_BAJOS, constante(4500), 0.7);
+        eco(o, 0.08, 0.35, 0.35, 0.05);
+        guardar("premio_snd_1", o, RMS_PREMIO, 0.2, 0.7);
+    }
+    {   // ammunition: a mechanical clack, then a quick pulse arpeggio
+        onda o = vacia(0.35);
+        mezclar(o, chasquido(0.02, 3000, PASA_BANDA, 0.004), 0, 0.8);
+        mezclar(o, chasquido(0.02, 2000, PASA_BANDA, 0.004), 0.035, 0.7);
+        mezclar(o, bombo(0.05, 400, 200, 0.01, 0.012), 0.035, 0.5);
+        const int n[] = {-2, 2, 5, 10};
+        mezclar(o, arpegio(n, 4, 0.045, 0.1, PULSO, 0.25), 0.07, 1.0);
+        filtrar(o, PASA_BAJOS, constante(6000), 0.7);
+        guardar("premio_snd_2", o, RMS_PREMIO, 0.2, 0.7);
+    }
+    {   // generic: a bright quick arpeggio
+        const int n[] = {3, 7, 10, 15};
+        onda o = arpegio(n, 4, 0.05, 0.1, CUADRADA, 0.5);
+        filtrar(o, PASA_BAJOS, constante(5500), 0.7);
+        eco(o, 0.06, 0.25, 0.3, 0.0);
+        guardar("premio_snd_3", o, RMS_PREMIO, 0.2, 0.7);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        fprintf(stderr, "usage: gen_sonido <output folder> [source folder]\n");
+        return 1;
+    }
+    iniciar_generador();
+    abrir_manifiesto(lista, argv[1], "sonido");
+    explosiones();
+    bomba();
+    char nombre[64];
+    for (int i = 0; i < 15; i++) {
+        snprintf(nombre, sizeof nombre, "arma_disparo_%d", i);
+        guardar(nombre, disparo_jugador(i), RMS_DISPARO_ARMA[i], 0.06, 0.25);
+        snprintf(nombre, sizeof nombre, "arma_impacto_%d", i);
+        guardar(nombre, impacto_jugador(i), RMS_IMPACTO, 0.04, 0.25);
+    }
+    for (int i = 0; i < 10; i++) {
+        snprintf(nombre, sizeof nombre, "enemigo_disparo_%d", i);
+        guardar(nombre, disparo_enemigo(i), RMS_DISPARO_ENEMIGO[i], 0.06, 0.25);
+    }
+    for (int i = 0; i < 4; i++) {
+        snprintf(nombre, sizeof nombre, "enemigo_impacto_%d", i);
+        guardar(nombre, impacto_enemigo(i), RMS_IMPACTO, 0.04, 0.3);
+    }
+    premios();
+    if (fallos) return 1;
+    cerrar_manifiesto(lista);
+    return 0;
+}

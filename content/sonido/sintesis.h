@@ -1,0 +1,51 @@
+// Small synthesis kit of the sound-effect generator: layers are rendered into float buffers,
+// shaped, filtered and mixed, then normalised and written as WAV.
+#ifndef SONIDO_SINTESIS_H
+#define SONIDO_SINTESIS_H
+
+#include "comun/salida.h"
+
+#include <functional>
+#include <vector>
+
+const int FREC_SONIDO = 22050;
+
+typedef std::vector<float> onda;
+typedef std::function<double(double)> curva;   // a value as a function of time in seconds
+
+enum forma_onda { SENO, CUADRADA, SIERRA, TRIANGULO, PULSO };
+enum tipo_filtro { PASA_BAJOS, PASA_BANDA, PASA_ALTOS };
+
+int muestras_de(double segundos);
+double duracion(const onda &o);
+
+// Curves.
+curva constante(double v);
+curva deslizar(double desde, double hasta, double tau);     // exponential glide towards hasta
+curva recta(double desde, double hasta, double dur);         // linear, then held
+double golpe(double t, double ataque, double tau);           // linear attack, exponential decay
+double adsr(double t, double a, double d, double s, double r, double sostenido);
+
+// Generators; every layer starts at time 0 of its own buffer.
+onda tono(double dur, forma_onda f, curva frec, curva amp, double ancho_pulso = 0.5);
+onda ruido(double dur, azar_gen &g, curva amp);
+onda ruido_marron(double dur, azar_gen &g, curva amp);
+onda chisporroteo(double dur, azar_gen &g, double densidad, curva amp);   // sparse random clicks
+// FM bell/ring: carrier c with modulator ratio and index falling over time.
+onda campana(double dur, double frec, double razon, double indice, double tau_indice, curva amp);
+
+// Processing in place.
+void filtrar(onda &o, tipo_filtro t, curva corte, double q);
+void envolver(onda &o, curva amp);
+void saturar(onda &o, double empuje);
+void eco(onda &o, double retardo, double realimentacion, double mezcla, double cola);
+void mezclar(onda &destino, const onda &capa, double inicio, double ganancia);
+void quitar_continua(onda &o);
+void suavizar_bordes(onda &o, double entrada, double salida);
+
+// Peak to the given dBFS; then, if rms_max_db is below 0, lower the gain until RMS fits it.
+void normalizar(onda &o, double pico_db, double rms_max_db);
+double pico(const onda &o);
+double rms(const onda &o);
+
+#endif
