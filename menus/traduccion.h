@@ -1,0 +1,12 @@
+// Dialog and menu texts are English keys, translated on the copy about to be shown.
+#ifndef SOLVANE_TRADUCCION_H
+#define SOLVANE_TRADUCCION_H
+
+#include <allegro.h>
+
+// Every non-NULL dp before the ending row (NULL proc) through get_config_text.
+void traducir_dialogo(DIALOG *dialogo);
+// Every text before the ending item (NULL text) through get_config_text.
+void traducir_menu(MENU *menu);
+
+#endif

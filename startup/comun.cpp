@@ -1,0 +1,69 @@
+// Fatal errors, random numbers and the start-up switches.
+#include "startup/comun.h"
+
+#include <stdlib.h>
+
+int trampa_activa = 0;
+int velocidad_scroll = 1;
+int sonido_instalado = 0;
+char idioma[3] = "";
+FONT *fuente_defecto = NULL;
+
+void levantar_error(const char *mensaje)
+{
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message("%s\n", mensaje);
+    exit(1);
+}
+
+int azar_entre(int a, int b)
+{
+    if (a == b) return a;
+    int lo = a < b ? a : b;
+    int hi = a < b ? b : a;
+    // Unsigned span: bounds far apart must not overflow.
+    unsigned int span = (unsigned int)hi - (unsigned int)lo;
+    return (int)((unsigned int)lo + (unsigned int)rand() % span);
+}
+
+int leer_parametros(int argc, char **argv, struct parametros_inicio *p)
+{
+    p->tarjeta = GFX_AUTODETECT;
+    p->ancho = 640;
+    p->alto = 480;
+    p->quiere_sonido = -1;
+
+    static const struct { const char *nombre; int ancho, alto; } tamanos[] = {
+        {"-320x200", 320, 200}, {"-320x240", 320, 240}, {"-640x480", 640, 480},
+        {"-800x600", 800, 600}, {"-1024x768", 1024, 768},
+    };
+
+    for (int i = 1; i < argc; i++) {
+        const char *a = argv[i];
+        if (!a) continue;
+        if (!stricmp(a, "-h") || !stricmp(a, "-?") || !stricmp(a, "--h") || !stricmp(a, "/?"))
+            return 1;
+        if (!stricmp(a, "-steroids")) velocidad_scroll = 5;
+        else if (!stricmp(a, "-crazy_speed")) velocidad_scroll = 10;
+        else if (!stricmp(a, "-meldavin")) trampa_activa = -1;
+        else if (!stricmp(a, "-safe")) {
+            p->tarjeta = GFX_SAFE;
+            p->ancho = 320;
+            p->alto = 200;
+            p->quiere_sonido = 0;
+        }
+        else if (!stricmp(a, "-windowscreen")) p->tarjeta = GFX_AUTODETECT_WINDOWED;
+        else if (!stricmp(a, "-fullscreen")) p->tarjeta = GFX_AUTODETECT_FULLSCREEN;
+        else if (!stricmp(a, "-autoscreen")) p->tarjeta = GFX_AUTODETECT;
+        else if (!stricmp(a, "-nosound")) p->quiere_sonido = 0;
+        else {
+            for (const auto &t : tamanos) {
+                if (!stricmp(a, t.nombre)) {
+                    p->ancho = t.ancho;
+                    p->alto = t.alto;
+                }
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+// Routines and globals that the whole game shares: fatal errors, random numbers, start-up switches.
+#ifndef SOLVANE_COMUN_H
+#define SOLVANE_COMUN_H
+
+#include <allegro.h>
+
+// Cheat mode: -1 with "-meldavin".
+extern int trampa_activa;
+// Pixels the view climbs per tick: 1, 5 ("-steroids") or 10 ("-crazy_speed").
+extern int velocidad_scroll;
+// -1 once a digital sound driver is installed.
+extern int sonido_instalado;
+// Two-letter language code, NUL-terminated.
+extern char idioma[3];
+// The library's built-in font as it was at start-up.
+extern FONT *fuente_defecto;
+
+// Shows the message and ends the program with exit status 1.
+[[noreturn]] void levantar_error(const char *mensaje);
+
+// Random integer from the smaller bound up to the larger one, the larger excluded.
+int azar_entre(int a, int b);
+
+// What the command line asks of the start-up (locals of main, kept apart so they can be tested).
+struct parametros_inicio {
+    int tarjeta;        // GFX_AUTODETECT, GFX_SAFE, ...
+    int ancho;
+    int alto;
+    int quiere_sonido;  // non-zero: sound wanted
+};
+
+// Reads the switches from argv[1] on into p (defaults first) and into velocidad_scroll and
+// trampa_activa. Returns non-zero when a help switch asks to end the program at once.
+int leer_parametros(int argc, char **argv, struct parametros_inicio *p);
+
+#endif

@@ -1,0 +1,37 @@
+// Settings globals, key bindings and the settings file "solvane.cfg".
+#ifndef SOLVANE_CONFIG_H
+#define SOLVANE_CONFIG_H
+
+// Scancodes of the library's key table (key[] index).
+struct teclado {
+    int arr;  // up
+    int abj;  // down
+    int der;  // right
+    int izq;  // left
+    int sht;  // fire
+    int wpn;  // next weapon
+    int bmb;  // special bomb
+};
+extern struct teclado teclado;
+
+extern int nivel_detalle;         // 0..10
+extern int detalle_automatico;
+extern int quiere_videos;
+extern int quiere_snd;
+extern int volumen_sonido;        // 0..255
+extern int quiere_musica;
+extern int volumen_musica;        // 0..255
+extern int quiere_debug;          // frame-rate line; F11 stores 1 / 0
+extern int quiere_usar_joystick;
+extern int numero_de_joystick;    // index into joy[]
+extern int quiere_usar_mouse;
+extern int mouse_velocidad;       // 0..32
+
+void poner_teclas_defecto(void);
+void cargar_configuracion(void);
+void salvar_configuracion(void);
+
+// numero_de_joystick when it names an installed joystick, else 0: safe as an index into joy[].
+int joystick_elegido(void);
+
+#endif

@@ -1,0 +1,98 @@
+// Program entry: library start-up, switches, video mode, game data, title menu, settings.
+#include <allegro.h>
+#include <aldumb.h>
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include "menus/menu_principal.h"
+#include "startup/comun.h"
+#include "startup/config.h"
+#include "startup/data.h"
+#include "startup/mascara.h"
+
+static void poner_modo_grafico(const struct parametros_inicio *p)
+{
+    set_color_depth(8);
+    if (set_gfx_mode(p->tarjeta, p->ancho, p->alto, 0, 0) == 0) return;
+    if (set_gfx_mode(GFX_SAFE, p->ancho, p->alto, 0, 0) == 0) return;
+    if (set_gfx_mode(GFX_SAFE, 640, 480, 0, 0) == 0) return;
+    if (set_gfx_mode(GFX_SAFE, 320, 200, 0, 0) == 0) return;
+    levantar_error("ERROR: imposible utilizar algun modo grafico de 8bpp!");
+}
+
+int main(int argc, char **argv)
+{
+    // Without a display the library cannot start, and allegro_message is not usable yet.
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+        printf("ERROR: no se pudo iniciar Allegro (no hay pantalla?)\n");
+        fflush(stdout);
+        return 1;
+    }
+    atexit(dumb_exit);
+
+    const char *lang = get_config_string("system", "language", "en");
+    snprintf(idioma, sizeof(idioma), "%s", lang ? lang : "");
+    // reload_config_texts writes the language into the current configuration: keep it out of
+    // the library's own file.
+    push_config_state();
+    set_config_data("", 0);
+    reload_config_texts(idioma);
+    pop_config_state();
+
+    dumb_resampling_quality = get_config_int("sound", "dumb_resampling_quality", 1);
+    dumb_it_max_to_mix = get_config_int("sound", "dumb_it_max_to_mix", 8);
+
+    dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
+    dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
+    dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+
+    srand((unsigned int)time(NULL));
+
+    if (install_timer() != 0) levantar_error("ERROR: Fallo el inicio del temporizador!");
+    if (install_keyboard() != 0) levantar_error("ERROR: Imposible acceder al teclado!");
+    install_mouse();
+
+    struct parametros_inicio p;
+    if (leer_parametros(argc, argv, &p)) exit(0);
+
+    poner_modo_grafico(&p);
+
+    clear_bitmap(screen);
+    textout_ex(screen, font, "Wait... loading...", 0, SCREEN_H - 2 * text_height(font),
+               makecol(255, 255, 255), -1);
+
+    poner_teclas_defecto();
+
+    install_joystick(JOY_TYPE_AUTODETECT);
+
+    if (p.quiere_sonido) {
+        if (install_sound(DIGI_AUTODETECT, MIDI_NONE, NULL) == -1)
+            levantar_error("ERROR: no se puede configurar el sonido.\nPara desactivarlo use el parametro -nosound!");
+        sonido_instalado = -1;
+    }
+    else {
+        install_sound(DIGI_NONE, MIDI_NONE, NULL);
+        quiere_snd = 0;
+        quiere_musica = 0;
+        sonido_instalado = 0;
+    }
+
+    set_volume(255, -1);
+
+    instalar_mascaras();
+
+    fuente_defecto = font;
+
+    cargar_datos_juego();
+
+    cargar_configuracion();
+
+    ejecutar_menu_principal();
+
+    salvar_configuracion();
+
+    return 0;
+}
+END_OF_MAIN()

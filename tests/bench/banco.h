@@ -1,0 +1,70 @@
+// Shared pieces of the benchmark: clock, sample statistics, world-list lengths, the pilot.
+#ifndef BANCO_BANCO_H
+#define BANCO_BANCO_H
+
+#include <vector>
+
+// Monotonic clock in microseconds.
+double ahora_us(void);
+
+// Median and percentile (0..100, nearest rank) of the samples; 0 for none.
+double mediana(std::vector<double> v);
+double percentil(std::vector<double> v, double p);
+double maximo(const std::vector<double> &v);
+
+// Lengths of every world list, and the weather's drop count.
+struct largos_mundo {
+    int enemigos;
+    int disparos_jugador;
+    int disparos_enemigos;
+    int premios;
+    int explosiones_suelo;
+    int explosiones_aire;
+    int particulas;
+    int emisores_fuego;
+    int particulas_fuego;
+    int gotas;
+};
+void contar_mundo(struct largos_mundo *l);
+void subir_picos(struct largos_mundo *pico, const struct largos_mundo &l);
+void sumar_largos(struct largos_mundo *suma, const struct largos_mundo &l);
+
+// The scripted pilot: sweeps left and right, fire held, weapon change and bombs now and then.
+int piloto(int tick, int *teclas);
+// Every weapon the ship can carry, filled up: the loadout of a player who bought them all.
+void armar_nave(void);
+
+// Tick and frame costs of a run.
+struct tiempos_juego {
+    std::vector<double> tick;
+    std::vector<double> cuadro;
+    std::vector<double> total;  // tick plus frame, per step
+};
+// One step of play: the tick with the keys of guion (the pilot when NULL), then the frame,
+// each timed.
+typedef int (*guion_teclas)(int tick, int *teclas);
+void paso_medido(int tick, guion_teclas guion, struct tiempos_juego *t);
+
+// The stress scenes on level nivel, each a warm-up, then pasos measured steps.
+enum tipo_escena {
+    // The listed mix: enemies on both flanks firing scatter volleys without trails, the ship
+    // in the gap between them firing straight up, so that hits stay few.
+    ESCENA_LISTADA,
+    // Enemies anywhere in the view, every dense weapon without trails, every ship weapon: hits
+    // by the dozen each tick, and their sparks.
+    ESCENA_SATURADA,
+    // The same with the dense weapons whose shots leave trails.
+    ESCENA_ESTELAS,
+};
+struct resultado_estres {
+    struct tiempos_juego t;
+    struct largos_mundo media;  // mean lengths over the measured steps
+    struct largos_mundo pico;
+    int nivel;
+    int pasos;
+    int armas;    // enemy weapons used, the first of them in arma
+    int arma[8];
+};
+void correr_estres(int nivel, int pasos, enum tipo_escena tipo, struct resultado_estres *r);
+
+#endif

@@ -1,0 +1,69 @@
+# From the title, Enter plays every level with "-crazy_speed": each scrolls to the top and
+# flies out, until the alert "This is the end of the game"; Enter on it, the title again, Esc
+# leaves. Music plays meanwhile: the sound captured from the ALSA file device is not silent.
+. "$(dirname "$0")/comun.sh"
+preparar_juego "$1"
+AUDIO=$TRABAJO/audio.raw
+cat > "$JUEGO/allegro.cfg" <<FIN
+[sound]
+digi_card = ALSA
+alsa_device = file:FILE=$AUDIO,FORMAT=raw
+FIN
+
+# No enemy may hold a level at the top: every level keeps its background and music, with an
+# empty placement grid for each skill.
+head -c 6000 /dev/zero > "$TRABAJO/enem_g"
+niveles=0
+for n in "$JUEGO"/nivel_*.dat; do
+    for obj in $(dat "$n" -l 2>/dev/null | awk '{print $4}' | grep -i '^enem_g'); do
+        dat "$n" -d "$obj" >/dev/null 2>&1 || fallar "cannot strip $obj from $n"
+    done
+    (cd "$TRABAJO" && dat "$n" -a -t DATA enem_g >/dev/null 2>&1) || fallar "cannot add enem_g to $n"
+    niveles=$((niveles + 1))
+done
+[ "$niveles" -gt 0 ] || fallar "no level datafiles in $1"
+
+iniciar_x
+arrancar_juego -crazy_speed
+esperar_ventana
+sleep 1.5
+captura "$TRABAJO/titulo.png"
+tecla Return
+inicio=$(date +%s)
+sleep 4
+captura "$TRABAJO/nivel.png"
+# The HUD's energy bar: the strip right of the play area (screen centred at +192+144).
+barra=$(convert "$TRABAJO/nivel.png" -format '%[fx:int(255*p{812,384}.r)],%[fx:int(255*p{812,384}.g)]' info:)
+[ "${barra%,*}" -gt 100 ] && [ "${barra#*,}" -lt 40 ] || fallar "no energy bar in play ($barra)"
+
+# A level takes about 13 s at 10 pixels a tick; the alert is the first picture that stands still.
+quieto=0
+for i in $(seq 200); do
+    sleep 1
+    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended during play"
+    captura "$TRABAJO/a.png"
+    sleep 0.4
+    captura "$TRABAJO/b.png"
+    if [ "$(compare -metric AE "$TRABAJO/a.png" "$TRABAJO/b.png" null: 2>&1)" = 0 ]; then
+        quieto=1
+        break
+    fi
+done
+[ "$quieto" = 1 ] || fallar "the levels never ended"
+fin=$(date +%s)
+cp "$TRABAJO/b.png" "$TRABAJO/final.png"
+minimo=$((niveles * 11))
+[ $((fin - inicio)) -ge "$minimo" ] || fallar "the game stopped after $((fin - inicio)) s, before $niveles levels could fly out"
+tecla Return
+sleep 1.5
+captura "$TRABAJO/titulo2.png"
+compare -metric AE "$TRABAJO/titulo.png" "$TRABAJO/titulo2.png" null: 2>"$TRABAJO/dif" || true
+[ "$(cat "$TRABAJO/dif")" -lt 20000 ] || fallar "not back at the title after the alert"
+salir_del_menu
+esperar_fin 20
+[ "$CODIGO" = 0 ] || fallar "exit status $CODIGO"
+
+[ -s "$AUDIO" ] || fallar "no sound was written"
+rms=$(sox -t raw -r 44100 -e unsigned -b 16 -c 2 "$AUDIO" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
+awk -v r="$rms" 'BEGIN { exit !(r > 0.001) }' || fallar "the music is silent (RMS $rms)"
+echo "ok: $niveles levels in $((fin - inicio)) s, music RMS $rms"

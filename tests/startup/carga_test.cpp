@@ -1,0 +1,140 @@
+// cargar_datos_juego on a small game folder: what it loads, and which message a missing
+// object gives.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "startup/comun.h"
+#include "startup/data.h"
+#include "startup/definiciones.h"
+#include "startup/ia.h"
+#include "tests/startup/juego_prueba.h"
+
+namespace {
+
+// A copy of the test folder, changed by the given shell commands run inside it.
+std::string preparar(const std::string &caso, const std::vector<std::string> &cambios)
+{
+    std::string base = juego_prueba();
+    EXPECT_FALSE(base.empty());
+    std::string dir = "caso_" + caso;
+    ejecutar("rm -rf " + dir + " && mkdir " + dir + " && cp " + base + "/*.dat " + dir);
+    for (auto &c : cambios) EXPECT_EQ(ejecutar("cd " + dir + " && " + c), 0) << c;
+    return dir;
+}
+
+void cargar_en(const std::string &dir)
+{
+    fflush(stdout);
+    dup2(2, 1);  // the fatal message goes to stdout; the death test reads stderr
+    if (chdir(dir.c_str()) != 0) exit(3);
+    fuente_defecto = font;
+    cargar_datos_juego();
+    exit(0);
+}
+
+struct caso_fatal {
+    const char *nombre;
+    std::vector<std::string> cambios;
+    const char *mensaje;
+};
+
+TEST(CargaDatosJuego, MensajesFatalesEnSuOrden)
+{
+    const caso_fatal casos[] = {
+        {"sin_main", {"rm solvmain.dat"}, "ERROR: no existe pal_game en solvmain.dat\n"},
+        {"sin_paleta", {"dat solvmain.dat -d pal_game"}, "ERROR: no existe pal_game en solvmain.dat\n"},
+        {"paleta_no_pal", {"dat solvmain.dat -d pal_game", "printf 'x\\n' > p.txt",
+                           "dat -n0 solvmain.dat -a -t DATA p.txt", "dat -n0 solvmain.dat P_TXT NAME=pal_game"},
+         "ERROR: no existe pal_game en solvmain.dat\n"},
+        {"sin_ia", {"rm ia.dat"}, "ERROR: fallo hacer_cache_ia\\(\\);\n"},
+        {"sin_guion", {"dat solvmain.dat -d gamescript"},
+         "ERROR: el gamescript no esta definido en solvmain.dat\n"},
+        {"orden_efectos", {"dat solvmain.dat -d explo_snd_1 chispa_0"}, "ERROR: falta un objeto chispa_\\[0..2\\]\n"},
+        {"sin_burn", {"dat solvmain.dat -d burn_2"}, "ERROR: falta un objeto burn_\\[0..2\\]\n"},
+        {"sin_jugador", {"dat solvmain.dat -d jugador"}, "ERROR: el jugador no esta definido en solvmain.dat\n"},
+        // A bitmap where the text should be: missing, not read as text past its end.
+        {"jugador_bitmap", {"dat solvmain.dat -d jugador", "cp ../juego_prueba/fuentes/nave.bmp jugador.bmp",
+                            "dat -n0 solvmain.dat -a -t BMP jugador.bmp", "dat -n0 solvmain.dat JUGADOR_BMP NAME=jugador"},
+         "ERROR: el jugador no esta definido en solvmain.dat\n"},
+        {"sin_nave", {"dat solvmain.dat -d nave_2"},
+         "ERROR: en el jugador: spr_\\* no esta definido en solvmain.dat\n"},
+        {"sin_premios", {"dat solvmain.dat -d premios enemigos"},
+         "ERROR: los premios no estan definidos en solvmain.dat\n"},
+        {"sin_enemigos", {"dat solvmain.dat -d enemigos"},
+         "ERROR: los enemigos no estan definidos en solvmain.dat\n"},
+        {"sin_menu", {"rm solvmnu.dat"}, "ERROR: no se pudo abrir 'solvmnu.dat'\n"},
+        {"sin_pal_menu", {"dat solvmnu.dat -d main_menu_pal"}, "ERROR: no se pudo obtener 'main_menu_pal'\n"},
+        {"sin_fondo_menu", {"dat solvmnu.dat -d main_menu_bmp"},
+         "ERROR: no existe 'main_menu_bmp' en 'solvmnu.dat'\n"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string dir = preparar(c.nombre, c.cambios);
+        EXPECT_EXIT(cargar_en(dir), ::testing::ExitedWithCode(1), c.mensaje);
+        ejecutar("rm -rf " + dir);
+    }
+}
+
+TEST(CargaDatosJuego, CargaCompleta)
+{
+    std::string dir = preparar("completo", {});
+    char previo[4096];
+    ASSERT_NE(getcwd(previo, sizeof(previo)), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    fuente_defecto = font;
+    liberar_cache_ia();
+    cargar_datos_juego();
+    // Loading twice unloads the first datafiles.
+    liberar_cache_ia();
+    cargar_datos_juego();
+    ASSERT_EQ(chdir(previo), 0);
+
+    EXPECT_NE(datafile_principal, nullptr);
+    EXPECT_NE(datafile_menu, nullptr);
+    EXPECT_GT(bytes_cargados, 0);
+    EXPECT_STREQ(game_intro, "intro.dat");
+    EXPECT_STREQ(game_over, "null");
+    EXPECT_EQ(hud_font, fuente_defecto);  // "hud_font" is no font
+    PALETTE p;
+    paleta_prueba(p);
+    EXPECT_EQ(memcmp(&pal_game[77], &p[77], 3), 0);
+    EXPECT_EQ(memcmp(&main_menu_pal[77], &p[77], 3), 0);
+    EXPECT_EQ(color_map, &tabla_transparencia);
+    EXPECT_EQ(rgb_map, &tabla_rgb);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_NE(explo_bmp[i], nullptr);
+        ASSERT_NE(explo_snd[i], nullptr);
+        EXPECT_EQ(explo_snd[i]->priority, 30);
+        EXPECT_NE(chispa[i], nullptr);
+        EXPECT_NE(burn[i], nullptr);
+        ASSERT_NE(jugador.spr[i], nullptr);
+        EXPECT_EQ(jugador.sombra[i]->w, 32);
+    }
+    EXPECT_NE(humo, nullptr);
+    EXPECT_NE(shop_bmp, nullptr);
+    ASSERT_NE(help_txt, nullptr);
+    EXPECT_STREQ(help_txt, "abc");
+    EXPECT_EQ(about_txt, nullptr);
+    EXPECT_EQ(about_bmp, nullptr);
+    ASSERT_NE(main_menu_bmp, nullptr);
+    EXPECT_EQ(main_menu_bmp->w, 640);
+    EXPECT_EQ(jugador.init_money, 500);
+    EXPECT_NE(armas_jugador[0].mascara, nullptr);
+    EXPECT_EQ(armas_jugador[0].vy, -8 * 65536);
+    EXPECT_EQ(premios[0].vida, 300);
+    ASSERT_NE(clases_enemigo[0].tipo_ia, nullptr);
+    EXPECT_EQ(clases_enemigo[0].tipo_ia->cant_pasos, 2);
+    EXPECT_EQ(clases_enemigo[0].tipo_ia->pasos[1].dx_min, -2);
+    EXPECT_EQ(clases_enemigo[0].spr[3], clases_enemigo[0].spr[0]);
+    EXPECT_EQ(armas_enemigo[0].vida, 90);
+    // Two programs, the later one first in the cache.
+    ASSERT_NE(lista_ia, nullptr);
+    EXPECT_STREQ(lista_ia->nombre, "otra");
+    EXPECT_EQ(lista_ia->cant_pasos, 1);
+    ejecutar("rm -rf " + dir);
+}
+
+}  // namespace

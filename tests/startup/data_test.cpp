@@ -1,0 +1,108 @@
+// Burn blend and the order of the effect objects of the main datafile.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "startup/data.h"
+#include "tests/startup/datafile_memoria.h"
+
+namespace {
+
+RGB quemar(RGB sprite, RGB suelo)
+{
+    PALETTE p;
+    memset(p, 0, sizeof(p));
+    p[1] = sprite;
+    p[2] = suelo;
+    RGB r;
+    mezclar_quemadura(p, 1, 2, &r);
+    return r;
+}
+
+TEST(Quemadura, Casos)
+{
+    struct { RGB x, y, esperado; } casos[] = {
+        {{2, 40, 40, 0}, {50, 20, 10, 0}, {50, 20, 10, 0}},    // a dark component leaves the ground
+        {{40, 40, 3, 0}, {63, 63, 63, 0}, {63, 63, 63, 0}},
+        {{63, 63, 63, 0}, {50, 20, 10, 0}, {0, 0, 0, 0}},      // inverse is black
+        {{10, 10, 10, 0}, {63, 63, 63, 0}, {48, 48, 48, 0}},   // capped inverse: 192/255
+        {{10, 10, 10, 0}, {40, 40, 40, 0}, {40, 40, 40, 0}},   // darker ground stays
+        {{10, 10, 10, 0}, {60, 30, 0, 0}, {48, 24, 0, 0}},     // hue and saturation kept
+        {{40, 50, 60, 0}, {63, 63, 63, 0}, {23, 23, 23, 0}},   // inverse (23,13,3): value 92/255
+    };
+    for (auto c : casos) {
+        RGB r = quemar(c.x, c.y);
+        EXPECT_EQ(r.r, c.esperado.r) << (int)c.x.r << "," << (int)c.x.g << "," << (int)c.x.b;
+        EXPECT_EQ(r.g, c.esperado.g) << (int)c.x.r << "," << (int)c.x.g << "," << (int)c.x.b;
+        EXPECT_EQ(r.b, c.esperado.b) << (int)c.x.r << "," << (int)c.x.g << "," << (int)c.x.b;
+    }
+}
+
+int bmp_falso, smp_falso;
+
+const char *nombres_efectos[] = {"explo_bmp_0", "explo_snd_0", "chispa_0", "burn_0",
+                                 "explo_bmp_1", "explo_snd_1", "chispa_1", "burn_1",
+                                 "explo_bmp_2", "explo_snd_2", "chispa_2", "burn_2"};
+
+// A datafile with every effect object except those named in faltan.
+const char *probar_efectos(const std::vector<std::string> &faltan, std::vector<SAMPLE *> &muestras)
+{
+    datafile_memoria m;
+    for (const char *n : nombres_efectos) {
+        bool falta = false;
+        for (auto &f : faltan) falta |= (f == n);
+        if (falta) continue;
+        if (strstr(n, "snd")) {
+            muestras.push_back(create_sample(8, 0, 11025, 4));
+            agregar_objeto(m, n, DAT_SAMPLE, muestras.back());
+            // A bitmap of the same name must not be taken for the sample.
+            agregar_objeto(m, n, DAT_BITMAP, &bmp_falso);
+        }
+        else {
+            agregar_objeto(m, n, DAT_SAMPLE, &smp_falso);
+            agregar_objeto(m, n, DAT_BITMAP, &bmp_falso);
+        }
+    }
+    return cargar_objetos_efectos(terminar_datafile(m));
+}
+
+TEST(Efectos, ElPrimeroQueFaltaDecide)
+{
+    struct { std::vector<std::string> faltan; const char *mensaje; } casos[] = {
+        {{}, NULL},
+        {{"explo_bmp_2"}, "ERROR: falta un objeto explo_bmp_[0..2]"},
+        {{"explo_snd_1", "chispa_0"}, "ERROR: falta un objeto chispa_[0..2]"},
+        {{"burn_2", "explo_snd_1"}, "ERROR: falta un objeto explo_snd_[0..2]"},
+        {{"burn_0", "explo_bmp_1"}, "ERROR: falta un objeto burn_[0..2]"},
+        {{"chispa_2"}, "ERROR: falta un objeto chispa_[0..2]"},
+    };
+    for (auto &c : casos) {
+        std::vector<SAMPLE *> muestras;
+        const char *r = probar_efectos(c.faltan, muestras);
+        if (!c.mensaje) {
+            EXPECT_EQ(r, nullptr);
+            for (int i = 0; i < 3; i++) {
+                EXPECT_EQ(explo_bmp[i], (BITMAP *)&bmp_falso);
+                EXPECT_EQ(explo_snd[i], muestras[i]);
+                EXPECT_EQ(explo_snd[i]->priority, 30);
+            }
+        }
+        else {
+            EXPECT_STREQ(r, c.mensaje);
+        }
+        for (SAMPLE *s : muestras) destroy_sample(s);
+    }
+}
+
+TEST(Carga, CuadroDeProgresoSinPantallaSoloCuenta)
+{
+    DATAFILE d;
+    d.size = 100;
+    bytes_cargados = -5;
+    callback_carga(&d);
+    callback_carga(&d);
+    EXPECT_EQ(bytes_cargados, 200);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The special bomb: the seven ticks of its effect, the white flash and the rows of its blast.
+#include <gtest/gtest.h>
+#include <allegro.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "startup/data.h"
+#include "startup/nivel.h"
+#include "world/bomba.h"
+#include "world/explosiones.h"
+#include "world/fuego.h"
+#include "world/mapa.h"
+#include "world/particulas.h"
+
+namespace {
+
+class Bomba : public ::testing::Test {
+protected:
+    BITMAP *explo_antes[3];
+    std::vector<int> mapa_antes;
+
+    void SetUp() override
+    {
+        mapa_antes.assign(mapa_g, mapa_g + CELDAS_MAPA);
+        for (int i = 0; i < 3; i++) {
+            explo_antes[i] = explo_bmp[i];
+            explo_bmp[i] = create_bitmap(32, 32);
+            clear_to_color(explo_bmp[i], 10);
+        }
+        bomba_activa = 0;
+        tiempo_bomba = 0;
+    }
+
+    void TearDown() override
+    {
+        liberar_explosiones(&explosiones_suelo);
+        liberar_explosiones(&explosiones_aire);
+        liberar_particulas();
+        liberar_emisores_fuego();
+        liberar_particulas_fuego();
+        for (int i = 0; i < 3; i++) {
+            destroy_bitmap(explo_bmp[i]);
+            explo_bmp[i] = explo_antes[i];
+        }
+        std::copy(mapa_antes.begin(), mapa_antes.end(), mapa_g);
+        bomba_activa = 0;
+        tiempo_bomba = 0;
+    }
+};
+
+TEST_F(Bomba, EfectoDeSieteTicks)
+{
+    bomba_activa = -1;
+    tiempo_bomba = 7;
+    for (int t = 1; t <= 6; t++) {
+        mover_bomba();
+        ASSERT_EQ(bomba_activa, -1) << "tick " << t;
+        ASSERT_EQ(tiempo_bomba, 7 - t);
+    }
+    mover_bomba();
+    EXPECT_EQ(bomba_activa, 0);
+    EXPECT_EQ(tiempo_bomba, 0);
+
+    // A flag raised with no time left ends at its first tick.
+    bomba_activa = -1;
+    tiempo_bomba = 0;
+    mover_bomba();
+    EXPECT_EQ(bomba_activa, 0);
+    EXPECT_EQ(tiempo_bomba, 0);
+}
+
+TEST_F(Bomba, ApagadaNoHaceNada)
+{
+    srand(5);
+    int primero = rand();
+    srand(5);
+    tiempo_bomba = 3;
+    mover_bomba();
+    EXPECT_EQ(tiempo_bomba, 3);
+    EXPECT_EQ(rand(), primero) << "no random number drawn";
+}
+
+TEST_F(Bomba, FlashBlancoSoloActiva)
+{
+    BITMAP *b = create_bitmap(64, 48);
+    clear_to_color(b, 3);
+    dibujar_flash_bomba(b);
+    EXPECT_EQ(getpixel(b, 10, 10), 3);
+    bomba_activa = -1;
+    dibujar_flash_bomba(b);
+    int blanco = makecol(255, 255, 255);
+    for (int y = 0; y < 48; y += 7)
+        for (int x = 0; x < 64; x += 7)
+            ASSERT_EQ(getpixel(b, x, y), blanco);
+    EXPECT_EQ(getpixel(b, 63, 47), blanco);
+    destroy_bitmap(b);
+}
+
+// Needs the destructible ground: ground of 1000 loses 100..199 to the blast and is not destroyed.
+TEST_F(Bomba, ExplotaDesdeLaFilaDeArribaHastaElFondo)
+{
+    std::fill(mapa_g, mapa_g + CELDAS_MAPA, 1000);
+    danar_celda_mapa(0, 0, 1);
+    if (mapa_g[0] == 1000)
+        GTEST_SKIP() << "the destructible ground is still a stand-in";
+
+    struct caso {
+        int arriba, primera_fila;
+    } casos[] = {{3520, 88}, {0, 0}, {3990, 99}, {3519, 87}, {39, 0}, {40, 1}};
+    for (const caso &k : casos) {
+        std::fill(mapa_g, mapa_g + CELDAS_MAPA, 1000);
+        danar_mapa_bomba(k.arriba);
+        for (int fila = 0; fila < FILAS_MAPA; fila++) {
+            for (int col = 0; col < COLUMNAS_MAPA; col++) {
+                int v = mapa_g[col * FILAS_MAPA + fila];
+                if (fila < k.primera_fila) {
+                    ASSERT_EQ(v, 1000) << "arriba " << k.arriba << " row " << fila;
+                } else {
+                    ASSERT_GE(v, 1000 - 199) << "arriba " << k.arriba << " row " << fila;
+                    ASSERT_LE(v, 1000 - 100) << "arriba " << k.arriba << " row " << fila;
+                }
+            }
+        }
+        liberar_explosiones(&explosiones_suelo);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// A whole real level through the harness: a scripted pilot with the cheat switch flies level 1
+// at scroll speed 10, kills what comes, the boss included, and the level ends; the same seed
+// plays the same game twice.
+#include <gtest/gtest.h>
+#include <allegro.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "arnes/arnes.h"
+#include "startup/comun.h"
+#include "startup/config.h"
+#include "startup/definiciones.h"
+#include "world/enemigos.h"
+#include "world/juego.h"
+#include "world/jugador.h"
+
+namespace {
+
+const int TICKS_MAXIMOS = 40000;  // 22 minutes of play: far more than a level needs
+
+// Fire all the time; sweep left and right, two seconds each way.
+int piloto(int tick, int *teclas)
+{
+    teclas[0] = teclado.sht;
+    teclas[1] = (tick / 60) % 2 ? teclado.der : teclado.izq;
+    return 2;
+}
+
+struct resultado {
+    int ticks = 0;           // until the level ended, or TICKS_MAXIMOS
+    int terminado = 0;       // nivel_terminado at the end
+    int jefe_visto = 0;      // a boss was alive at some tick
+    int jefe_tick = -1;      // last tick a boss was in the list
+    int enemigos_max = 0;
+    int dinero = 0;
+    uint32_t suma = 0;
+};
+
+resultado jugar_nivel(unsigned semilla, int dibujar)
+{
+    resultado r;
+    trampa_activa = -1;
+    velocidad_scroll = 10;
+    nivel_detalle = 10;
+    detalle_automatico = 0;
+    poner_teclas_defecto();
+    // A new game each time: the level start adds to what the ship already has.
+    reiniciar_jugador_nuevo_juego();
+    if (arnes_empezar_nivel(1, semilla) != 0) {
+        fprintf(stderr, "no level 1\n");
+        return r;
+    }
+    int dinero_inicial = jugador.dinero;
+    int teclas[16];
+    for (r.ticks = 0; r.ticks < TICKS_MAXIMOS && !nivel_terminado; r.ticks++) {
+        int n = piloto(r.ticks, teclas);
+        arnes_tick(teclas, n, dibujar && r.ticks % 3 == 0);
+        int cuantos = 0;
+        for (struct enemigo *e = lista_enemigos; e; e = e->sig) {
+            cuantos++;
+            if (clases_enemigo[e->clase].ia_boss) {
+                r.jefe_tick = r.ticks;
+                if (e->vida > 0) r.jefe_visto = 1;
+            }
+        }
+        if (cuantos > r.enemigos_max) r.enemigos_max = cuantos;
+    }
+    r.terminado = nivel_terminado;
+    r.dinero = jugador.dinero - dinero_inicial;
+    r.suma = arnes_suma_estado();
+    arnes_terminar_nivel();
+    return r;
+}
+
+void jugar_dos_veces(void)
+{
+    if (arnes_cargar_juego(SOLVANE_DIR_JUEGO) != 0) {
+        fprintf(stderr, "cannot enter %s\n", SOLVANE_DIR_JUEGO);
+        exit(2);
+    }
+    resultado a = jugar_nivel(4321, 1);
+    resultado b = jugar_nivel(4321, 0);
+    fprintf(stderr,
+            "ticks %d/%d ended %d/%d boss %d (last seen tick %d) most enemies %d money %d "
+            "sums %08x/%08x\n",
+            a.ticks, b.ticks, a.terminado, b.terminado, a.jefe_visto, a.jefe_tick,
+            a.enemigos_max, a.dinero, (unsigned)a.suma, (unsigned)b.suma);
+    int bien = a.terminado && a.jefe_visto && a.jefe_tick < a.ticks && a.enemigos_max > 0 &&
+               a.dinero > 0 && a.ticks == b.ticks && a.terminado == b.terminado &&
+               a.suma == b.suma && a.dinero == b.dinero;
+    exit(bien ? 0 : 3);
+}
+
+// The real content is a build product: without it there is nothing to play.
+bool hay_contenido(void)
+{
+    struct stat st;
+    std::string d = SOLVANE_DIR_JUEGO;
+    return stat((d + "/solvmain.dat").c_str(), &st) == 0 && stat((d + "/nivel_1.dat").c_str(), &st) == 0 &&
+           stat((d + "/ia.dat").c_str(), &st) == 0;
+}
+
+// In a child process of its own: the real game data replace whatever other tests loaded.
+TEST(NivelCompleto, JefeDerribadoTerminaElNivelYLaSemillaLoRepite)
+{
+    if (!hay_contenido())
+        GTEST_SKIP() << "no real content in " << SOLVANE_DIR_JUEGO;
+    EXPECT_EXIT(jugar_dos_veces(), ::testing::ExitedWithCode(0), "ended -1/-1 boss 1");
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The player's ship: controls, movement, damage smoke, dying, resets and drawing.
+// The record itself is `jugador` of startup/definiciones.h.
+#ifndef SOLVANE_JUGADOR_H
+#define SOLVANE_JUGADOR_H
+
+#include <allegro.h>
+
+// Bits of the control word gathered each tick.
+#define CONTROL_ARRIBA 1
+#define CONTROL_ABAJO 2
+#define CONTROL_IZQUIERDA 4
+#define CONTROL_DERECHA 8
+#define CONTROL_DISPARO 16
+#define CONTROL_ARMA 32
+#define CONTROL_BOMBA 64
+
+void controlar_jugador(void);
+void mover_jugador(int arriba);
+void cambiar_arma_jugador(void);
+void dibujar_jugador(BITMAP *destino, int cam_x, int cam_y);
+void reiniciar_jugador_nivel(void);
+void reiniciar_jugador_nuevo_juego(void);
+
+#endif

@@ -1,0 +1,113 @@
+// General particles: sparks, shot trails and the smoke of a damaged ship.
+#include "world/particulas.h"
+
+#include <stdlib.h>
+
+#include "startup/config.h"
+
+struct particula *lista_particulas = NULL;
+
+// How far a particle may leave the view before it goes.
+#define MARGEN_PARTICULA 5
+
+void agregar_particula(fixed x, fixed y, fixed dx, fixed dy, int vida, int color, int tam,
+                       int tipo, int transp, fixed dtam, BITMAP *spr)
+{
+    if (vida <= 0 || nivel_detalle == 0)
+        return;
+    struct particula *p = (struct particula *)malloc(sizeof *p);
+    if (!p)
+        return;
+    p->x = x;
+    p->y = y;
+    p->dx = dx;
+    p->dy = dy;
+    p->vida = vida;
+    p->tam = itofix(tam);
+    p->dtam = dtam;
+    p->color = color;
+    p->tipo = tipo;
+    p->transp = transp;
+    p->spr = spr;
+    p->angulo = itofix(rand() % 255);
+    p->sig = lista_particulas;
+    lista_particulas = p;
+}
+
+void mover_particulas(int vx, int vy, int vw, int vh)
+{
+    const fixed arriba = itofix(vy - MARGEN_PARTICULA);
+    const fixed abajo = itofix(vy + vh + MARGEN_PARTICULA);
+    const fixed izquierda = itofix(vx - MARGEN_PARTICULA);
+    const fixed derecha = itofix(vx + vw + MARGEN_PARTICULA);
+
+    struct particula **enlace = &lista_particulas;
+    while (*enlace) {
+        struct particula *p = *enlace;
+        p->x = fixadd(p->x, p->dx);
+        p->y = fixadd(p->y, p->dy);
+        p->vida--;
+        p->tam = fixadd(p->tam, p->dtam);
+        p->angulo = fixadd(p->angulo, itofix(rand() % 16) + 1);
+        if (fixtoi(p->angulo) > 255)
+            p->angulo = 0;
+        if (p->y < arriba || p->y > abajo || p->x < izquierda || p->x > derecha)
+            p->vida = -1;
+        if (p->vida < 0) {
+            *enlace = p->sig;
+            free(p);
+        } else {
+            enlace = &p->sig;
+        }
+    }
+}
+
+void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y)
+{
+    const int translucidas = nivel_detalle > 9;
+    for (struct particula *p = lista_particulas; p; p = p->sig) {
+        int px = fixtoi(p->x) - cam_x;
+        int py = fixtoi(p->y) - cam_y;
+        if (p->transp && translucidas)
+            drawing_mode(DRAW_MODE_TRANS, NULL, 0, 0);
+        if (p->spr) {
+            rotate_sprite(destino, p->spr, px, py, p->angulo);
+        } else {
+            int t = fixtoi(p->tam);
+            switch (p->tipo) {
+            case 0:
+                putpixel(destino, px, py, p->color);
+                break;
+            case 1:
+                circlefill(destino, px, py, t, p->color);
+                break;
+            case 2:
+                rectfill(destino, px, py, px + t, py + t, p->color);
+                break;
+            case 3:
+                line(destino, px, py, fixtoi(fixadd(p->x, p->dx)) - cam_x,
+                     fixtoi(fixadd(p->y, p->dy)) - cam_y, p->color);
+                break;
+            case 4:
+                triangle(destino, px, py, px + t, py + t, px - t, py + t, p->color);
+                break;
+            default:
+                // An unknown shape shows nothing and goes at the next tick.
+                p->vida = 0;
+                break;
+            }
+        }
+        solid_mode();
+    }
+}
+
+void liberar_particulas(void)
+{
+    struct particula *p = lista_particulas;
+    lista_particulas = NULL;
+    while (p) {
+        struct particula *sig = p->sig;
+        free(p);
+        p = sig;
+    }
+}
