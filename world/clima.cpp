@@ -18,11 +18,14 @@ static inline fixed decimas(int n)
 void iniciar_clima(BITMAP *destino, int cantidad, int tipo, int dir)
 {
     cant_gotas = 0;
-    if (cantidad < 1 || cantidad > MAX_GOTAS || (tipo != 0 && tipo != 1))
+    if (cantidad < 1 || cantidad > MAX_GOTAS)
         return;
+    // An unknown type still places every drop (and draws its numbers) before it is refused.
     for (int i = 0; i < cantidad; i++)
         reiniciar_gota_clima(destino, tipo, dir, i);
     cant_gotas = cantidad;
+    if (tipo != 0 && tipo != 1)
+        cant_gotas = 0;
 }
 
 void reiniciar_gota_clima(BITMAP *destino, int tipo, int dir, int indice)

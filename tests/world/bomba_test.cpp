@@ -72,6 +72,47 @@ TEST_F(Bomba, EfectoDeSieteTicks)
     EXPECT_EQ(tiempo_bomba, 0);
 }
 
+// The last tick's numbers: the rumble's chance (and its four: x, sample, volume, frequency),
+// the closing burst's chance, then a fresh bound before every sound, each sound four more.
+TEST_F(Bomba, RafagaFinalConCotaNuevaAntesDeCadaSonido)
+{
+    int por_cantidad[4] = {0, 0, 0, 0};
+    const int semillas = 500;
+    for (unsigned s = 1; s <= semillas; s++) {
+        srand(s);
+        int usados = 1;
+        if (rand() % 100 < 25) {
+            for (int i = 0; i < 4; i++)
+                rand();
+            usados += 4;
+        }
+        usados++;
+        int sonidos = 0;
+        if (rand() % 100 < 95) {
+            for (;;) {
+                usados++;
+                if (sonidos >= rand() % 3 + 1)
+                    break;
+                for (int i = 0; i < 4; i++)
+                    rand();
+                usados += 4;
+                sonidos++;
+            }
+        }
+        por_cantidad[sonidos]++;
+        int siguiente = rand();
+
+        srand(s);
+        bomba_activa = -1;
+        tiempo_bomba = 1;
+        mover_bomba();
+        ASSERT_EQ(bomba_activa, 0);
+        ASSERT_EQ(rand(), siguiente) << "seed " << s << ": " << usados << " numbers expected";
+    }
+    for (int n = 0; n <= 3; n++)
+        EXPECT_GT(por_cantidad[n], 0) << "the seeds reach bursts of " << n;
+}
+
 TEST_F(Bomba, ApagadaNoHaceNada)
 {
     srand(5);

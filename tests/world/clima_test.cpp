@@ -135,6 +135,45 @@ TEST_F(Clima, LluviaYNieve)
     }
 }
 
+// A drop's numbers in their order: y, x, colour, then the flake's size and the two speeds.
+TEST_F(Clima, AzarDeUnaGotaEnSuOrden)
+{
+    for (int tipo : {0, 1}) {
+        srand(7);
+        int r[7];
+        for (int &v : r)
+            v = rand();
+        srand(7);
+        reiniciar_gota_clima(b, tipo, 1, 0);
+        const gota_clima &g = gotas[0];
+        EXPECT_EQ(g.y, itofix(r[0] % 480)) << "tipo " << tipo;
+        EXPECT_EQ(g.x, itofix(r[1] % 640)) << "tipo " << tipo;
+        if (tipo == 0) {
+            EXPECT_EQ(g.color, 10 + (200 + r[2] % 55) / 8);
+            EXPECT_EQ(g.dx, ftofix((80 + r[3] % 40) / 10.0));
+            EXPECT_EQ(g.dy, ftofix((60 + r[4] % 120) / 10.0));
+            EXPECT_EQ(rand(), r[5]);
+        } else {
+            EXPECT_EQ(g.color, 100 + (192 + r[2] % 63) / 8);
+            EXPECT_EQ(g.tam, 1 + r[3] % 4);
+            EXPECT_EQ(g.dx, ftofix((40 + r[4] % 70) / 10.0));
+            EXPECT_EQ(g.dy, ftofix((50 + r[5] % 100) / 10.0));
+            EXPECT_EQ(rand(), r[6]);
+        }
+    }
+
+    // An unknown type still places each of its drops (two numbers a drop), then no weather.
+    srand(7);
+    for (int i = 0; i < 100; i++)
+        rand();
+    int siguiente = rand();
+    srand(7);
+    iniciar_clima(b, 50, 2, 1);
+    EXPECT_EQ(cant_gotas, 0);
+    EXPECT_EQ(gotas[49].tipo, 2);
+    EXPECT_EQ(rand(), siguiente);
+}
+
 TEST_F(Clima, Direccion)
 {
     struct caso {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <allegro.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <vector>
 
@@ -226,6 +227,43 @@ TEST_F(Explosiones, VelocidadCeroNoGastaAzar)
         EXPECT_EQ(p->dx, 0);
         EXPECT_EQ(p->dy, 0);
     }
+}
+
+// The numbers of a spark in their order: colour, dy, dx, size, life, then the particle's angle;
+// of an explosion: sprite, then angle.
+TEST_F(Explosiones, AzarEnSuOrden)
+{
+    // makecol(255, g, 0) gives 100 + g / 8, so the colour tells its number.
+    RGB_MAP *rgb_antes = rgb_map;
+    static RGB_MAP fuego;
+    memset(&fuego, 1, sizeof fuego);
+    for (int g = 0; g < 32; g++)
+        fuego.data[31][g][0] = (unsigned char)(100 + g);
+    rgb_map = &fuego;
+
+    srand(11);
+    int r[7];
+    for (int &v : r)
+        v = rand();
+    srand(11);
+    poner_chispas(50, 60, 3, 1, 40, -1, 9, 1, nullptr, 1);
+    rgb_map = rgb_antes;
+    particula *p = lista_particulas;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->color, 100 + (r[0] % 255) / 8);
+    EXPECT_EQ(p->dy, ftofix((-100 + r[1] % 200) / 100.0));
+    EXPECT_EQ(p->dx, ftofix((-300 + r[2] % 600) / 100.0));
+    EXPECT_EQ(p->tam, itofix(4 + r[3] % 5 + 1));
+    EXPECT_EQ(p->vida, 10 + r[4] % 30);
+    EXPECT_EQ(p->angulo, itofix(r[5] % 255));
+    EXPECT_EQ(rand(), r[6]);
+
+    srand(11);
+    poner_explosion(&explosiones_suelo, 10, 20, 30, 5, 655);
+    ASSERT_NE(explosiones_suelo, nullptr);
+    EXPECT_EQ(explosiones_suelo->bmp, explo_bmp[r[0] % 3]);
+    EXPECT_EQ(explosiones_suelo->angulo, r[1] % 255);
+    EXPECT_EQ(rand(), r[2]);
 }
 
 TEST_F(Explosiones, GiroVuelveACeroAlPasarDe255)

@@ -170,6 +170,46 @@ TEST_F(Fuego, EmisorLanzaChispasYHumo)
     EXPECT_NEAR(humos, ticks * 95 / 100, 50);
 }
 
+// One tick of an emitter that makes both, its numbers in their order: the spark's chance,
+// dradio, radio, dy, dx, y, x, green, life; the smoke's chance, grey, dradio, radio, dy, dx, y,
+// x, life.
+TEST_F(Fuego, AzarDelEmisorEnSuOrden)
+{
+    unsigned s = 1;
+    int r[19];
+    for (;; s++) {
+        srand(s);
+        for (int &v : r)
+            v = rand();
+        if (r[0] % 100 < 80 && r[9] % 100 < 95)
+            break;
+    }
+    agregar_emisor_fuego(itofix(300), itofix(1200), 10);
+    srand(s);
+    tick_emisores();
+    EXPECT_EQ(rand(), r[18]);
+    ASSERT_EQ(contar(lista_particulas_fuego), 2);
+
+    const particula_fuego *humo_p = lista_particulas_fuego, *chispa_p = humo_p->sig;
+    EXPECT_EQ(chispa_p->dradio, ftofix((r[1] % 10) / 100.0));
+    EXPECT_EQ(chispa_p->radio, itofix(2 + r[2] % 4));
+    EXPECT_EQ(chispa_p->dy, ftofix((-150 + r[3] % 300) / 100.0));
+    EXPECT_EQ(chispa_p->dx, ftofix((-150 + r[4] % 300) / 100.0));
+    EXPECT_EQ(chispa_p->y, itofix(1200 - 5 + r[5] % 10));
+    EXPECT_EQ(chispa_p->x, itofix(300 - 5 + r[6] % 10));
+    EXPECT_EQ(chispa_p->color, 200);
+    EXPECT_EQ(chispa_p->vida, 5 + r[8] % 10);
+
+    EXPECT_EQ(humo_p->color, 100 + (r[10] % 96) / 8);
+    EXPECT_EQ(humo_p->dradio, ftofix((r[11] % 25) / 100.0));
+    EXPECT_EQ(humo_p->radio, itofix(3 + r[12] % 7));
+    EXPECT_EQ(humo_p->dy, ftofix((50 + r[13] % 250) / 100.0 * -1.0));
+    EXPECT_EQ(humo_p->dx, ftofix((10 + r[14] % 190) / 100.0));
+    EXPECT_EQ(humo_p->y, itofix(1200 - 5 + r[15] % 10));
+    EXPECT_EQ(humo_p->x, itofix(300 - 5 + r[16] % 10));
+    EXPECT_EQ(humo_p->vida, 10 + r[17] % 40);
+}
+
 TEST_F(Fuego, EmisorVidaNArdeNMasUnTicks)
 {
     agregar_emisor_fuego(itofix(300), itofix(1200), 3);
