@@ -33,12 +33,12 @@ const def_clase clases[] = {
     {"Flak battery",                        80,  14,   70,   16,  15,  4, "bateria_flak",       1, 0},
     {"Heavy tank",                         120,  15,   90,   18,  20,  3, "tanque_pesado",      1, 0},
     {"Bunker cannon",                      160,  16,  110,    2,  25,  5, "bunker",             1, 0},
-    {"Boss 1: Leviatan, battle hovercraft",1500, 60, 2000,   19, 101,  3, "jefe_1",             0, 1},
-    {"Boss 2: Hidra, quad-rotor gunship", 2200,  70, 3000,   19, 101,  1, "jefe_2",             0, 1},
-    {"Boss 3: Escorpion, flying wing",    3000,  75, 4000,   19, 101,  3, "jefe_3",             0, 1},
-    {"Boss 4: Glaciar, hover fortress",   3800,  80, 5000,   19, 101,  3, "jefe_4",             0, 1},
-    {"Boss 5: Fundicion, reactor crawler",4600,  90, 6500,   19, 101,  3, "jefe_5",             0, 1},
-    {"Boss 6: Emperador, flagship",       6000, 100, 10000,  19, 101,  3, "jefe_6",             0, 1},
+    {"Boss 1: Leviatan, battle hovercraft", 700, 60, 2000,   19, 101,  3, "jefe_1",             0, 1},
+    {"Boss 2: Hidra, quad-rotor gunship", 1000,  70, 3000,   19, 101,  1, "jefe_2",             0, 1},
+    {"Boss 3: Escorpion, flying wing",    1400,  75, 4000,   19, 101,  3, "jefe_3",             0, 1},
+    {"Boss 4: Glaciar, hover fortress",   1800,  80, 5000,   19, 101,  3, "jefe_4",             0, 1},
+    {"Boss 5: Fundicion, reactor crawler",2200,  90, 6500,   19, 101,  3, "jefe_5",             0, 1},
+    {"Boss 6: Emperador, flagship",       2800, 100, 10000,  19, 101,  3, "jefe_6",             0, 1},
 };
 const int num_clases = sizeof(clases) / sizeof(clases[0]);
 
