@@ -18,6 +18,31 @@ struct premio premios[MAX_PREMIOS];
 struct clase_enemigo clases_enemigo[MAX_CLASES_ENEMIGO];
 struct arma_enemigo armas_enemigo[MAX_ARMAS_ENEMIGO];
 
+// The trail keys: read alike for player and enemy weapons but for the est_dx_* default.
+template <class Arma>
+static void leer_estela(Arma *a, const char *sec, int dx_defecto)
+{
+    a->est_vida_min = get_config_int(sec, "est_vida_min", 0);
+    a->est_vida_max = get_config_int(sec, "est_vida_max", 0);
+    a->est_cant_min = get_config_int(sec, "est_cant_min", 0);
+    a->est_cant_max = get_config_int(sec, "est_cant_max", 0);
+    a->est_color_r_min = get_config_int(sec, "est_color_r_min", 0);
+    a->est_color_r_max = get_config_int(sec, "est_color_r_max", 0);
+    a->est_color_g_min = get_config_int(sec, "est_color_g_min", 0);
+    a->est_color_g_max = get_config_int(sec, "est_color_g_max", 0);
+    a->est_color_b_min = get_config_int(sec, "est_color_b_min", 0);
+    a->est_color_b_max = get_config_int(sec, "est_color_b_max", 0);
+    a->est_dx_min = get_config_int(sec, "est_dx_min", dx_defecto);
+    a->est_dx_max = get_config_int(sec, "est_dx_max", dx_defecto);
+    a->est_dy_min = get_config_int(sec, "est_dy_min", 0);
+    a->est_dy_max = get_config_int(sec, "est_dy_max", 0);
+    a->est_tipo_min = get_config_int(sec, "est_tipo_min", 0);
+    a->est_tipo_max = get_config_int(sec, "est_tipo_max", 0);
+    a->est_rad_min = get_config_int(sec, "est_rad_min", 1);
+    a->est_rad_max = get_config_int(sec, "est_rad_max", 2);
+    a->est_transp = get_config_int(sec, "est_transp", 0);
+}
+
 static BITMAP *leer_bitmap(const char *seccion, const char *clave)
 {
     const char *nombre = get_config_string(seccion, clave, "null");
@@ -114,25 +139,7 @@ void cargar_definicion_jugador(void)
         a->punch = get_config_int(sec, "punch", 0);
         a->firerate = get_config_int(sec, "firerate", 0);
         a->t = get_config_int(sec, "t", 0);
-        a->est_vida_min = get_config_int(sec, "est_vida_min", 0);
-        a->est_vida_max = get_config_int(sec, "est_vida_max", 0);
-        a->est_cant_min = get_config_int(sec, "est_cant_min", 0);
-        a->est_cant_max = get_config_int(sec, "est_cant_max", 0);
-        a->est_color_r_min = get_config_int(sec, "est_color_r_min", 0);
-        a->est_color_r_max = get_config_int(sec, "est_color_r_max", 0);
-        a->est_color_g_min = get_config_int(sec, "est_color_g_min", 0);
-        a->est_color_g_max = get_config_int(sec, "est_color_g_max", 0);
-        a->est_color_b_min = get_config_int(sec, "est_color_b_min", 0);
-        a->est_color_b_max = get_config_int(sec, "est_color_b_max", 0);
-        a->est_dx_min = get_config_int(sec, "est_dx_min", 0);
-        a->est_dx_max = get_config_int(sec, "est_dx_max", 0);
-        a->est_dy_min = get_config_int(sec, "est_dy_min", 0);
-        a->est_dy_max = get_config_int(sec, "est_dy_max", 0);
-        a->est_tipo_min = get_config_int(sec, "est_tipo_min", 0);
-        a->est_tipo_max = get_config_int(sec, "est_tipo_max", 0);
-        a->est_rad_min = get_config_int(sec, "est_rad_min", 1);
-        a->est_rad_max = get_config_int(sec, "est_rad_max", 2);
-        a->est_transp = get_config_int(sec, "est_transp", 0);
+        leer_estela(a, sec, 0);
     }
 }
 
@@ -206,25 +213,7 @@ static void leer_arma_enemigo(int i)
     a->vida = get_config_int(sec, "vida", -1);
     a->punch = get_config_int(sec, "punch", 0);
     a->t = get_config_int(sec, "t", 0);
-    a->est_vida_min = get_config_int(sec, "est_vida_min", 0);
-    a->est_vida_max = get_config_int(sec, "est_vida_max", 0);
-    a->est_cant_min = get_config_int(sec, "est_cant_min", 0);
-    a->est_cant_max = get_config_int(sec, "est_cant_max", 0);
-    a->est_color_r_min = get_config_int(sec, "est_color_r_min", 0);
-    a->est_color_r_max = get_config_int(sec, "est_color_r_max", 0);
-    a->est_color_g_min = get_config_int(sec, "est_color_g_min", 0);
-    a->est_color_g_max = get_config_int(sec, "est_color_g_max", 0);
-    a->est_color_b_min = get_config_int(sec, "est_color_b_min", 0);
-    a->est_color_b_max = get_config_int(sec, "est_color_b_max", 0);
-    a->est_dx_min = get_config_int(sec, "est_dx_min", 100);
-    a->est_dx_max = get_config_int(sec, "est_dx_max", 100);
-    a->est_dy_min = get_config_int(sec, "est_dy_min", 0);
-    a->est_dy_max = get_config_int(sec, "est_dy_max", 0);
-    a->est_tipo_min = get_config_int(sec, "est_tipo_min", 0);
-    a->est_tipo_max = get_config_int(sec, "est_tipo_max", 0);
-    a->est_rad_min = get_config_int(sec, "est_rad_min", 1);
-    a->est_rad_max = get_config_int(sec, "est_rad_max", 2);
-    a->est_transp = get_config_int(sec, "est_transp", 0);
+    leer_estela(a, sec, 100);
 }
 
 void cargar_definicion_enemigos(void)

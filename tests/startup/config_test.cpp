@@ -12,21 +12,24 @@
 
 namespace {
 
+// Every setting the file keeps besides the keys; poner_ajustes gives them in this order.
+int *const ajustes[] = {&nivel_detalle, &detalle_automatico, &quiere_videos, &quiere_snd,
+                        &volumen_sonido, &quiere_musica, &volumen_musica, &quiere_debug,
+                        &quiere_usar_joystick, &numero_de_joystick, &quiere_usar_mouse,
+                        &mouse_velocidad};
+const size_t NUM_AJUSTES = sizeof ajustes / sizeof ajustes[0];
+
+template <size_t N>
+void poner_ajustes(const int (&valores)[N])
+{
+    static_assert(N == NUM_AJUSTES, "one value for every setting");
+    for (size_t i = 0; i < N; i++) *ajustes[i] = valores[i];
+}
+
 void valores_iniciales()
 {
     poner_teclas_defecto();
-    nivel_detalle = 10;
-    detalle_automatico = 0;
-    quiere_videos = -1;
-    quiere_snd = -1;
-    volumen_sonido = 255;
-    quiere_musica = -1;
-    volumen_musica = 255;
-    quiere_debug = 0;
-    quiere_usar_joystick = 0;
-    numero_de_joystick = 0;
-    quiere_usar_mouse = 0;
-    mouse_velocidad = 16;
+    poner_ajustes({10, 0, -1, -1, 255, -1, 255, 0, 0, 0, 0, 16});
 }
 
 class Configuracion : public ::testing::Test {
@@ -107,17 +110,7 @@ TEST_F(Configuracion, SinArchivoSeEscribenLasDiecinueveClaves)
 TEST_F(Configuracion, IdaYVuelta)
 {
     teclado = {KEY_W, KEY_S, KEY_D, KEY_A, KEY_SPACE, KEY_LCONTROL, KEY_ENTER};
-    nivel_detalle = 3;
-    detalle_automatico = -1;
-    quiere_videos = 0;
-    quiere_snd = 0;
-    volumen_sonido = 100;
-    quiere_musica = 0;
-    volumen_musica = 7;
-    quiere_debug = 1;
-    quiere_usar_joystick = -1;
-    quiere_usar_mouse = -1;
-    mouse_velocidad = 30;
+    poner_ajustes({3, -1, 0, 0, 100, 0, 7, 1, -1, 0, -1, 30});
     salvar_configuracion();
     leer_archivo();
 

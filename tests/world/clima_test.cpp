@@ -8,20 +8,9 @@
 
 #include "startup/config.h"
 #include "world/clima.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
-
-// Whether the drawing mode is solid again: a pixel put through a translucent mode would come
-// out of the colour table.
-bool modo_solido()
-{
-    BITMAP *p = create_bitmap(1, 1);
-    clear_to_color(p, 3);
-    putpixel(p, 0, 0, 5);
-    bool solido = getpixel(p, 0, 0) == 5;
-    destroy_bitmap(p);
-    return solido;
-}
 
 // makecol through a map that encodes the colour: greys give 100 + level / 8, rain blues
 // (0, 128, b) give 10 + b / 8, anything else 1.
@@ -35,23 +24,14 @@ void llenar_mapa_clases(RGB_MAP *m)
 
 class Clima : public ::testing::Test {
 protected:
-    int detalle_antes = 0;
-    COLOR_MAP *color_map_antes = nullptr;
-    RGB_MAP *rgb_map_antes = nullptr;
-    COLOR_MAP constante;  // every blend gives 99
+    dibujo_traslucido traslucido;
     RGB_MAP clases;
     BITMAP *b = nullptr;
 
     void SetUp() override
     {
-        detalle_antes = nivel_detalle;
-        color_map_antes = color_map;
-        rgb_map_antes = rgb_map;
-        memset(constante.data, 99, sizeof constante.data);
         llenar_mapa_clases(&clases);
-        color_map = &constante;
         rgb_map = &clases;
-        nivel_detalle = 10;
         b = create_bitmap(640, 480);
         clear_to_color(b, 3);
         srand(42);
@@ -61,20 +41,9 @@ protected:
     {
         cant_gotas = 0;
         destroy_bitmap(b);
-        solid_mode();
-        color_map = color_map_antes;
-        rgb_map = rgb_map_antes;
-        nivel_detalle = detalle_antes;
     }
 
-    int pintados(int color)
-    {
-        int n = 0;
-        for (int y = 0; y < b->h; y++)
-            for (int x = 0; x < b->w; x++)
-                n += getpixel(b, x, y) == color;
-        return n;
-    }
+    int pintados(int color) { return contar_color(b, color); }
 };
 
 TEST_F(Clima, CantidadDeGotas)

@@ -17,6 +17,7 @@
 #include "world/enemigos.h"
 #include "world/explosiones.h"
 #include "world/particulas.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct DisparosEnemigos : public ::testing::Test {
     struct clase_enemigo clases_antes[MAX_CLASES_ENEMIGO];
     struct arma_enemigo armas_antes[MAX_ARMAS_ENEMIGO];
     int detalle, bomba;
-    BITMAP *explo_antes[3], *explo = nullptr;
+    explosion_unica explo;  // the explosions family needs its sprites
     BITMAP *cuerpo = nullptr, *nave = nullptr, *bala = nullptr;
     struct mascara *m_cuerpo = nullptr, *m_nave = nullptr, *m_bala = nullptr;
     struct enemigo e;
@@ -45,20 +46,9 @@ struct DisparosEnemigos : public ::testing::Test {
         memset(&jugador, 0, sizeof jugador);
         liberar_disparos_enemigos();
         liberar_particulas();
-        // The explosions family needs its sprites.
-        explo = create_bitmap(16, 16);
-        clear_to_color(explo, 8);
-        for (int i = 0; i < 3; i++) {
-            explo_antes[i] = explo_bmp[i];
-            explo_bmp[i] = explo;
-        }
-
-        cuerpo = create_bitmap(30, 20);
-        clear_to_color(cuerpo, 3);
-        nave = create_bitmap(20, 20);
-        clear_to_color(nave, 5);
-        bala = create_bitmap(4, 6);
-        clear_to_color(bala, 6);
+        cuerpo = solido(30, 20, 3);
+        nave = solido(20, 20, 5);
+        bala = solido(4, 6, 6);
         m_cuerpo = crear_mascara_bitmap(cuerpo);
         m_nave = crear_mascara_bitmap(nave);
         m_bala = crear_mascara_bitmap(bala);
@@ -94,8 +84,6 @@ struct DisparosEnemigos : public ::testing::Test {
         liberar_explosiones(&explosiones_aire);
         liberar_explosiones(&explosiones_suelo);
         destroy_bitmap(cuerpo);
-        for (int i = 0; i < 3; i++) explo_bmp[i] = explo_antes[i];
-        destroy_bitmap(explo);
         destroy_bitmap(nave);
         destroy_bitmap(bala);
         destruir_mascara(m_cuerpo);

@@ -17,31 +17,9 @@
 #include "world/jugador.h"
 #include "world/mapa.h"
 #include "world/particulas.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
-
-// The effect sprites that explosions and sparks draw from, when no game data is loaded.
-struct sprites_efectos {
-    BITMAP *explo[3], *chis[3];
-    sprites_efectos()
-    {
-        for (int i = 0; i < 3; i++) {
-            explo[i] = explo_bmp[i];
-            chis[i] = chispa[i];
-            if (!explo_bmp[i]) explo_bmp[i] = create_bitmap(16, 16);
-            if (!chispa[i]) chispa[i] = create_bitmap(4, 4);
-        }
-    }
-    ~sprites_efectos()
-    {
-        for (int i = 0; i < 3; i++) {
-            if (explo_bmp[i] != explo[i]) destroy_bitmap(explo_bmp[i]);
-            if (chispa[i] != chis[i]) destroy_bitmap(chispa[i]);
-            explo_bmp[i] = explo[i];
-            chispa[i] = chis[i];
-        }
-    }
-};
 
 // Ship 40 x 30 at (300, 1000); every weapon shoots a 4 x 8 sprite: centre x 318, right edge 338,
 // left edge 298, top 1022.

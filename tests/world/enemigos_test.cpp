@@ -21,6 +21,7 @@
 #include "world/explosiones.h"
 #include "world/particulas.h"
 #include "world/premios.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct Enemigos : public ::testing::Test {
     struct arma_jugador armas_jugador_antes[MAX_ARMAS_JUGADOR];
     struct premio premios_antes[MAX_PREMIOS];
     int detalle, bomba;
-    BITMAP *explo_antes[3], *explo = nullptr;
+    explosion_unica explo;
     BITMAP *cuerpo = nullptr, *jefe = nullptr, *nave = nullptr, *bala = nullptr;
     struct mascara *m_cuerpo = nullptr, *m_jefe = nullptr, *m_nave = nullptr, *m_bala = nullptr;
     std::vector<struct mascara *> otras;
@@ -54,13 +55,6 @@ struct Enemigos : public ::testing::Test {
         memset(premios, 0, sizeof premios);
         memset(&jugador, 0, sizeof jugador);
         liberar_todo();
-        // The explosions family needs its sprites.
-        explo = solido(16, 16, 8);
-        for (int i = 0; i < 3; i++) {
-            explo_antes[i] = explo_bmp[i];
-            explo_bmp[i] = explo;
-        }
-
         cuerpo = solido(32, 32, 3);
         jefe = solido(40, 64, 4);
         nave = solido(20, 20, 5);
@@ -99,8 +93,7 @@ struct Enemigos : public ::testing::Test {
     void TearDown() override
     {
         liberar_todo();
-        for (int i = 0; i < 3; i++) explo_bmp[i] = explo_antes[i];
-        for (BITMAP *b : {cuerpo, jefe, nave, bala, explo}) destroy_bitmap(b);
+        for (BITMAP *b : {cuerpo, jefe, nave, bala}) destroy_bitmap(b);
         for (struct mascara *m : {m_cuerpo, m_jefe, m_nave, m_bala}) destruir_mascara(m);
         for (struct mascara *m : otras) destruir_mascara(m);
         jugador = jugador_antes;
@@ -121,13 +114,6 @@ struct Enemigos : public ::testing::Test {
         liberar_explosiones(&explosiones_aire);
         liberar_explosiones(&explosiones_suelo);
         liberar_particulas();
-    }
-
-    static BITMAP *solido(int w, int h, int color)
-    {
-        BITMAP *b = create_bitmap(w, h);
-        clear_to_color(b, color);
-        return b;
     }
 
     static void clase(int i, BITMAP *spr, struct mascara *m)
@@ -216,16 +202,6 @@ struct Programa {
         strcpy(nodo.nombre, "prueba");
     }
 };
-
-// Whether poner_explosion adds nodes yet: the burst tests need it.
-bool explosiones_listas()
-{
-    struct explosion *l = nullptr;
-    poner_explosion(&l, 10, 10, 20, 20, 655);
-    bool si = l != nullptr;
-    liberar_explosiones(&l);
-    return si;
-}
 
 TEST_F(Enemigos, PasosDuranSuDuracionMasUnoYMuevenEnPixeles)
 {

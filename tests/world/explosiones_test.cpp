@@ -10,19 +10,9 @@
 #include "startup/data.h"
 #include "world/explosiones.h"
 #include "world/particulas.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
-
-// A seed whose first rand() satisfies ok.
-template <class F>
-unsigned semilla_con(F ok)
-{
-    for (unsigned s = 1;; s++) {
-        srand(s);
-        if (ok(rand()))
-            return s;
-    }
-}
 
 // Three explosion sprites of different widths and three spark sprites, each a solid colour.
 class Explosiones : public ::testing::Test {
@@ -62,15 +52,6 @@ protected:
     static int ancho_dibujado(const explosion *e)
     {
         return fixtoi(fixmul(itofix(e->bmp->w), e->escala));
-    }
-
-    template <class T>
-    static int contar(const T *p)
-    {
-        int n = 0;
-        for (; p; p = p->sig)
-            n++;
-        return n;
     }
 
     static std::vector<particula *> particulas()

@@ -7,30 +7,9 @@
 #include "startup/config.h"
 #include "startup/data.h"
 #include "world/fuego.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
-
-// Whether the drawing mode is solid again: a pixel put through a translucent mode would come
-// out of the colour table.
-bool modo_solido()
-{
-    BITMAP *p = create_bitmap(1, 1);
-    clear_to_color(p, 3);
-    putpixel(p, 0, 0, 5);
-    bool solido = getpixel(p, 0, 0) == 5;
-    destroy_bitmap(p);
-    return solido;
-}
-
-template <class F>
-unsigned semilla_con(F ok)
-{
-    for (unsigned s = 1;; s++) {
-        srand(s);
-        if (ok(rand()))
-            return s;
-    }
-}
 
 // makecol through a map that tells the two kinds apart: fire colours (full red, no blue) give
 // 200, greys give 100 + level / 8, anything else 1.
@@ -45,29 +24,20 @@ void llenar_mapa_clases(RGB_MAP *m)
 // View (0, 1000, 600, 480).
 class Fuego : public ::testing::Test {
 protected:
-    int detalle_antes = 0;
-    COLOR_MAP *color_map_antes = nullptr;
-    RGB_MAP *rgb_map_antes = nullptr;
+    dibujo_traslucido traslucido;
     BITMAP *humo_antes = nullptr;
-    COLOR_MAP constante;  // every blend gives 99
     COLOR_MAP opaca;      // every blend gives the source colour
     RGB_MAP clases;
     BITMAP *b = nullptr;
 
     void SetUp() override
     {
-        detalle_antes = nivel_detalle;
-        color_map_antes = color_map;
-        rgb_map_antes = rgb_map;
         humo_antes = humo;
-        memset(constante.data, 99, sizeof constante.data);
         for (int x = 0; x < 256; x++)
             memset(opaca.data[x], x, 256);
         llenar_mapa_clases(&clases);
-        color_map = &constante;
         rgb_map = &clases;
         humo = nullptr;
-        nivel_detalle = 10;
         b = create_bitmap(100, 100);
         clear_to_color(b, 3);
     }
@@ -77,24 +47,11 @@ protected:
         liberar_emisores_fuego();
         liberar_particulas_fuego();
         destroy_bitmap(b);
-        solid_mode();
-        color_map = color_map_antes;
-        rgb_map = rgb_map_antes;
         humo = humo_antes;
-        nivel_detalle = detalle_antes;
     }
 
     static void tick_emisores() { mover_emisores_fuego(0, 1000, 600, 480); }
     static void tick_particulas() { mover_particulas_fuego(0, 1000, 600, 480); }
-
-    template <class T>
-    static int contar(const T *p)
-    {
-        int n = 0;
-        for (; p; p = p->sig)
-            n++;
-        return n;
-    }
 };
 
 TEST_F(Fuego, NadaSeHaceBajoDetalle2)

@@ -14,6 +14,7 @@
 #include "world/explosiones.h"
 #include "world/fuego.h"
 #include "world/mapa.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct Mapa : public ::testing::Test {
     BITMAP *fondo_antes, *burn_antes[3];
     COLOR_MAP *color_antes;
     int detalle;
-    BITMAP *explo_antes[3], *explo = nullptr;
+    explosion_unica explo;  // the explosions family needs its sprites
 
     void SetUp() override
     {
@@ -46,13 +47,6 @@ struct Mapa : public ::testing::Test {
         for (int i = 0; i < 3; i++) burn[i] = nullptr;
         nivel_detalle = 0;
         liberar_enemigos();
-        // The explosions family needs its sprites.
-        explo = create_bitmap(16, 16);
-        clear_to_color(explo, 8);
-        for (int i = 0; i < 3; i++) {
-            explo_antes[i] = explo_bmp[i];
-            explo_bmp[i] = explo;
-        }
     }
 
     void TearDown() override
@@ -64,8 +58,6 @@ struct Mapa : public ::testing::Test {
         memcpy(enem_g, enem_antes, sizeof enem_g);
         memcpy(clases_enemigo, clases_antes, sizeof clases_enemigo);
         mapa_fondo = fondo_antes;
-        for (int i = 0; i < 3; i++) explo_bmp[i] = explo_antes[i];
-        destroy_bitmap(explo);
         for (int i = 0; i < 3; i++) burn[i] = burn_antes[i];
         color_map = color_antes;
         nivel_detalle = detalle;
@@ -129,16 +121,6 @@ TEST_F(Mapa, CadenaSobreTodaLaRejilla)
             celda(mapa_g, c, f) = (c % 2 == 0 || (c % 4 == 1 && f == 99) || (c % 4 == 3 && f == 0)) ? 3 : 0;
     EXPECT_EQ(danar_celda_mapa(0, 0, DANO_CADENA), -1);
     for (int i = 0; i < CELDAS_MAPA; i++) ASSERT_EQ(mapa_g[i], 0) << i;
-}
-
-// Whether the effect adders keep nodes yet.
-bool explosiones_listas()
-{
-    struct explosion *l = nullptr;
-    poner_explosion(&l, 10, 10, 20, 20, 655);
-    bool si = l != nullptr;
-    liberar_explosiones(&l);
-    return si;
 }
 
 TEST_F(Mapa, EfectosPorCelda)

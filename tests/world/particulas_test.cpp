@@ -6,46 +6,18 @@
 
 #include "startup/config.h"
 #include "world/particulas.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
-
-// Whether the drawing mode is solid again: a pixel put through a translucent mode would come
-// out of the colour table.
-bool modo_solido()
-{
-    BITMAP *p = create_bitmap(1, 1);
-    clear_to_color(p, 3);
-    putpixel(p, 0, 0, 5);
-    bool solido = getpixel(p, 0, 0) == 5;
-    destroy_bitmap(p);
-    return solido;
-}
-
-template <class F>
-unsigned semilla_con(F ok)
-{
-    for (unsigned s = 1;; s++) {
-        srand(s);
-        if (ok(rand()))
-            return s;
-    }
-}
 
 // View (0, 1000, 600, 480): left 0, right 600, top 1000, bottom 1480.
 class Particulas : public ::testing::Test {
 protected:
-    int detalle_antes = 0;
-    COLOR_MAP *color_map_antes = nullptr;
-    COLOR_MAP constante;  // every translucent blend gives colour 99
+    dibujo_traslucido traslucido;
     BITMAP *b = nullptr;
 
     void SetUp() override
     {
-        detalle_antes = nivel_detalle;
-        color_map_antes = color_map;
-        memset(constante.data, 99, sizeof constante.data);
-        color_map = &constante;
-        nivel_detalle = 10;
         b = create_bitmap(100, 100);
         clear_to_color(b, 3);
     }
@@ -54,9 +26,6 @@ protected:
     {
         liberar_particulas();
         destroy_bitmap(b);
-        solid_mode();
-        color_map = color_map_antes;
-        nivel_detalle = detalle_antes;
     }
 
     static void tick() { mover_particulas(0, 1000, 600, 480); }
@@ -75,14 +44,7 @@ protected:
         return n;
     }
 
-    int pintados(int color)
-    {
-        int n = 0;
-        for (int y = 0; y < b->h; y++)
-            for (int x = 0; x < b->w; x++)
-                n += getpixel(b, x, y) == color;
-        return n;
-    }
+    int pintados(int color) { return contar_color(b, color); }
 };
 
 TEST_F(Particulas, NadaSinVidaNiADetalleCero)
