@@ -72,22 +72,32 @@ void mover_clima(BITMAP *destino)
 void dibujar_clima(BITMAP *destino)
 {
     const int en_cuna = nivel_detalle >= 10;
+    // Wedges are translucent and the rest is drawn as if the mode went back to solid after
+    // each wedge; the switch is only made when the mode has to change.
+    int translucido = 0;
     for (int i = 0; i < cant_gotas; i++) {
         const struct gota_clima *g = &gotas[i];
         int x = fixtoi(g->x);
         int y = fixtoi(g->y);
         if (g->tipo == 1) {
+            if (translucido) {
+                solid_mode();
+                translucido = 0;
+            }
             circlefill(destino, x, y, g->tam, g->color);
         } else if (g->tipo == 0) {
             int x2 = fixtoi(fixadd(g->x, g->dx));
             int y2 = fixtoi(fixadd(g->y, g->dy));
             if (en_cuna) {
-                drawing_mode(DRAW_MODE_TRANS, NULL, 0, 0);
+                if (!translucido)
+                    drawing_mode(DRAW_MODE_TRANS, NULL, 0, 0);
+                translucido = 1;
                 triangle(destino, x, y, x2, y2, x, y + 1 + rand() % 4, g->color);
-                solid_mode();
             } else {
                 line(destino, x, y, x2, y2, g->color);
             }
         }
     }
+    if (translucido)
+        solid_mode();
 }

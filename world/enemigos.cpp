@@ -130,7 +130,11 @@ static void probar_disparos(struct enemigo *e, const struct mascara *m, int ex, 
         if (!a->mascara)
             continue;
         int dx = fixtoi(d->x), dy = fixtoi(d->y);
-        if (!probar_colision_mascaras(m, a->mascara, ex, ey, dx, dy))
+        // Most shots are nowhere near: the boxes are compared here before the call.
+        const struct mascara *am = a->mascara;
+        if (ex >= dx + am->w || dx >= ex + m->w || ey >= dy + am->h || dy >= ey + m->h)
+            continue;
+        if (!probar_colision_mascaras(m, am, ex, ey, dx, dy))
             continue;
         int cantidad = rand() % 20 + 20;
         int tam = rand() % 10 + 2 * a->punch + 5;

@@ -62,14 +62,25 @@ void mover_particulas(int vx, int vy, int vw, int vh)
     }
 }
 
+// Each particle is drawn as if the mode went back to solid after the one before (the first
+// in the mode it finds); the switch is only made when the mode has to change.
+enum modo_particula { MODO_ENTRADA, MODO_SOLIDO, MODO_TRANS };
+
 void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y)
 {
     const int translucidas = nivel_detalle > 9;
+    enum modo_particula modo = MODO_ENTRADA;
     for (struct particula *p = lista_particulas; p; p = p->sig) {
         int px = fixtoi(p->x) - cam_x;
         int py = fixtoi(p->y) - cam_y;
-        if (p->transp && translucidas)
-            drawing_mode(DRAW_MODE_TRANS, NULL, 0, 0);
+        if (p->transp && translucidas) {
+            if (modo != MODO_TRANS)
+                drawing_mode(DRAW_MODE_TRANS, NULL, 0, 0);
+            modo = MODO_TRANS;
+        } else if (modo == MODO_TRANS) {
+            solid_mode();
+            modo = MODO_SOLIDO;
+        }
         if (p->spr) {
             rotate_sprite(destino, p->spr, px, py, p->angulo);
         } else {
@@ -97,8 +108,13 @@ void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y)
                 break;
             }
         }
-        solid_mode();
+        if (modo == MODO_ENTRADA) {
+            solid_mode();
+            modo = MODO_SOLIDO;
+        }
     }
+    if (modo == MODO_TRANS)
+        solid_mode();
 }
 
 void liberar_particulas(void)

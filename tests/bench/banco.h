@@ -47,8 +47,9 @@ void paso_medido(int tick, guion_teclas guion, struct tiempos_juego *t);
 
 // The stress scenes on level nivel, each a warm-up, then pasos measured steps.
 enum tipo_escena {
-    // The listed mix: enemies on both flanks firing scatter volleys without trails, the ship
-    // in the gap between them firing straight up, so that hits stay few.
+    // The listed mix: enemies that hold their column on both flanks firing scatter volleys
+    // without trails, the ship in the gap between them firing straight up with its lightest
+    // trail, none of the level's own enemies, so that hits stay few.
     ESCENA_LISTADA,
     // Enemies anywhere in the view, every dense weapon without trails, every ship weapon: hits
     // by the dozen each tick, and their sparks.

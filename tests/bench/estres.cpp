@@ -10,6 +10,7 @@
 #include "startup/nivel.h"
 #include "tests/arnes/arnes.h"
 #include "tests/bench/banco.h"
+#include "startup/ia.h"
 #include "world/clima.h"
 #include "world/disparos_enemigos.h"
 #include "world/disparos_jugador.h"
@@ -30,7 +31,8 @@
 #define META_GOTAS 300
 #define PASOS_CALENTAR 90
 #define SEMILLA_ESTRES 4242u
-#define ANCHO_FLANCO 170  // of each enemy flank in the listed mix
+#define ANCHO_FLANCO 130  // of each enemy flank in the listed mix
+#define ESTELA_LIGERA 24  // trail of an enemy weapon in the listed mix: 2 a tick, 12 ticks
 
 // Positions come from a generator of the scene's own: the game's draws stay the game's.
 static unsigned int azar_escena = 1;
@@ -52,26 +54,53 @@ static int disparos_por_patron(int t)
     return t >= 0 && t < (int)(sizeof medias / sizeof medias[0]) ? medias[t] : 0;
 }
 
+
+static enum tipo_escena escena = ESCENA_LISTADA;
+
 // A weapon whose shots leave a trail of particles each tick.
 static int deja_estela(const struct arma_enemigo *a)
 {
     return a->est_cant_max > 0 && a->est_vida_max > 0;
 }
 
-static enum tipo_escena escena = ESCENA_LISTADA;
+// A program that never moves sideways keeps its enemy on its flank, out of the ship's fire.
+// With estela_max >= 0 its own weapons must also leave light trails (most particles a tick
+// times their longest life), or the enemies' own fire alone would pass the listed count.
+static int sin_deriva(const struct nodo_ia *ia, int estela_max)
+{
+    for (int j = 0; ia && j < ia->cant_pasos; j++) {
+        const struct paso_ia *p = &ia->pasos[j];
+        if (p->dx_min != 0 || p->dx_max > 1)
+            return 0;
+        if (estela_max >= 0 && p->arma >= 0 && p->arma < MAX_ARMAS_ENEMIGO) {
+            const struct arma_enemigo *a = &armas_enemigo[p->arma];
+            if (a->est_cant_max * a->est_vida_max > estela_max)
+                return 0;
+        }
+    }
+    return 1;
+}
 
-// Ordinary enemies with every frame and mask (bosses keep to one per level).
+// Ordinary enemies with every frame and mask (bosses keep to one per level); in the listed mix
+// only those that hold their column, so that kills, with their bursts, stay rare.
 static void elegir_clases(void)
 {
-    cant_clases = 0;
-    for (int c = 0; c < MAX_CLASES_ENEMIGO; c++) {
-        const struct clase_enemigo *k = &clases_enemigo[c];
-        int completa = 1;
-        for (int j = 0; j < 4; j++)
-            if (!k->spr[j] || !k->mascara[j])
-                completa = 0;
-        if (completa && !k->ia_boss)
-            clases_aptas[cant_clases++] = c;
+    for (int pasada = 0; pasada < 3; pasada++) {
+        cant_clases = 0;
+        for (int c = 0; c < MAX_CLASES_ENEMIGO; c++) {
+            const struct clase_enemigo *k = &clases_enemigo[c];
+            int completa = 1;
+            for (int j = 0; j < 4; j++)
+                if (!k->spr[j] || !k->mascara[j])
+                    completa = 0;
+            if (pasada < 2 && escena == ESCENA_LISTADA &&
+                !sin_deriva(k->tipo_ia, pasada == 0 ? ESTELA_LIGERA : -1))
+                continue;
+            if (completa && !k->ia_boss)
+                clases_aptas[cant_clases++] = c;
+        }
+        if (cant_clases > 0)
+            return;
     }
 }
 
@@ -135,11 +164,15 @@ static int nuevos_desde(const struct disparo_enemigo *antes)
     return k;
 }
 
+// Whose turn it is to fire, and the ship's last weapon; each scene starts them afresh, so a
+// scene does not depend on the ones run before it.
+static unsigned int turno = 0;
+static int arma_nave = 0;
+
 // Live enemies take turns firing a volley of the densest pattern.
 static void disparar_rafagas(const struct largos_mundo &l)
 {
     static struct enemigo *vivos[4 * META_ENEMIGOS];
-    static unsigned int turno = 0;
     int cant = 0;
     for (struct enemigo *e = lista_enemigos; e && cant < 4 * META_ENEMIGOS; e = e->sig)
         if (e->vida > 0)
@@ -157,20 +190,40 @@ static void disparar_rafagas(const struct largos_mundo &l)
     }
 }
 
-// The ship fires through every weapon it carries, reload skipped, until the quota is met.
+// Of the straight-up weapons, the one whose trail leaves the fewest particles; -1 for none.
+static int arma_recta_ligera(void)
+{
+    int mejor = -1, menor = 0;
+    for (int a = 0; a < MAX_ARMAS_JUGADOR; a++) {
+        const struct arma_jugador *w = &armas_jugador[a];
+        if (!w->spr || w->t != 0 || (a != 0 && jugador.ammo[a] <= 0))
+            continue;
+        int estela = w->est_cant_max * w->est_vida_max;
+        if (mejor < 0 || estela < menor) {
+            mejor = a;
+            menor = estela;
+        }
+    }
+    return mejor;
+}
+
+// The ship fires, reload skipped, until the quota is met: in the listed mix its lightest
+// straight-up weapon, elsewhere every weapon it carries in turn.
 static void disparar_nave(const struct largos_mundo &l)
 {
-    static int arma = 0;
     int total = l.disparos_jugador;
+    const int recta = escena == ESCENA_LISTADA ? arma_recta_ligera() : -1;
     for (int intento = 0; total < META_DISPAROS_JUGADOR && intento < 200; intento++) {
-        for (int k = 0; k < MAX_ARMAS_JUGADOR; k++) {
-            arma = (arma + 1) % MAX_ARMAS_JUGADOR;
-            if (!armas_jugador[arma].spr || (arma != 0 && jugador.ammo[arma] <= 0))
+        for (int k = 0; k < MAX_ARMAS_JUGADOR && recta < 0; k++) {
+            arma_nave = (arma_nave + 1) % MAX_ARMAS_JUGADOR;
+            if (!armas_jugador[arma_nave].spr || (arma_nave != 0 && jugador.ammo[arma_nave] <= 0))
                 continue;
-            if (escena != ESCENA_LISTADA || armas_jugador[arma].t == 0)
+            if (escena != ESCENA_LISTADA || armas_jugador[arma_nave].t == 0)
                 break;
         }
-        jugador.arma_actual = arma;
+        if (recta >= 0)
+            arma_nave = recta;
+        jugador.arma_actual = arma_nave;
         jugador.recarga = 0;
         const struct disparo_jugador *antes = lista_disparos_jugador;
         disparar_jugador();
@@ -224,6 +277,8 @@ void correr_estres(int nivel, int pasos, enum tipo_escena tipo, struct resultado
     r->pasos = pasos;
     escena = tipo;
     azar_escena = SEMILLA_ESTRES;
+    turno = 0;
+    arma_nave = 0;
     nivel_detalle = 10;
     reiniciar_jugador_nuevo_juego();
     armar_nave();
@@ -238,6 +293,13 @@ void correr_estres(int nivel, int pasos, enum tipo_escena tipo, struct resultado
         r->arma[i] = armas_densas[i];
     iniciar_clima(doble_buffer, META_GOTAS, 0, 1);
     quemar_suelo();
+    // The level's own enemies would wander into the ship's fire, and each kill is a burst of
+    // explosions and sparks: in the listed mix only the scene's enemies fly.
+    if (escena == ESCENA_LISTADA) {
+        liberar_enemigos();
+        for (int i = 0; i < CELDAS_MAPA; i++)
+            enem_g[i] = 0;
+    }
 
     guion_teclas guion = escena == ESCENA_LISTADA ? guion_quieto : NULL;
     struct tiempos_juego calentar;
