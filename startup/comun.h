@@ -21,6 +21,10 @@ extern FONT *fuente_defecto;
 // Random integer from the smaller bound up to the larger one, the larger excluded.
 int azar_entre(int a, int b);
 
+// Tenths and hundredths of a pixel as 16.16, rounded to nearest: the world's "/ 10" and "/ 100".
+inline fixed decimas(int n) { return ftofix(n / 10.0); }
+inline fixed centesimas(int n) { return ftofix(n / 100.0); }
+
 // What the command line asks of the start-up (locals of main, kept apart so they can be tested).
 struct parametros_inicio {
     int tarjeta;        // GFX_AUTODETECT, GFX_SAFE, ...

@@ -183,16 +183,11 @@ static void leer_clase_enemigo(int i)
     c->ia_boss = get_config_int(sec, "ia_boss", 0);
 
     for (int j = 0; j < 4; j++) {
-        c->spr[j] = NULL;
-        c->sombra[j] = NULL;
         snprintf(clave, sizeof(clave), "spr_%d", j);
         c->spr[j] = leer_bitmap(sec, clave);
         if (!c->spr[j]) c->spr[j] = (j == 0) ? leer_bitmap(sec, "spr") : c->spr[0];
-        c->mascara[j] = NULL;
-        if (c->spr[j]) {
-            c->sombra[j] = crear_sombra(c->spr[j]);
-            c->mascara[j] = crear_mascara_bitmap(c->spr[j]);
-        }
+        c->sombra[j] = c->spr[j] ? crear_sombra(c->spr[j]) : NULL;
+        c->mascara[j] = c->spr[j] ? crear_mascara_bitmap(c->spr[j]) : NULL;
     }
 }
 
@@ -202,10 +197,8 @@ static void leer_arma_enemigo(int i)
     char sec[32];
     snprintf(sec, sizeof(sec), "ARMA_%d", i);
 
-    a->spr = NULL;
     a->spr = leer_bitmap(sec, "spr");
-    a->mascara = NULL;
-    if (a->spr) a->mascara = crear_mascara_bitmap(a->spr);
+    a->mascara = a->spr ? crear_mascara_bitmap(a->spr) : NULL;
     a->snd_0 = leer_sample_prioridad(sec, "snd_0", 100);
     a->snd_1 = leer_sample_prioridad(sec, "snd_1", 40);
     a->vx = leer_fixed(sec, "vx");

@@ -10,11 +10,6 @@ struct gota_clima gotas[MAX_GOTAS];
 int cant_gotas = 0;
 
 // Speeds are drawn in tenths of a pixel per tick.
-static inline fixed decimas(int n)
-{
-    return ftofix(n / 10.0);
-}
-
 void iniciar_clima(BITMAP *destino, int cantidad, int tipo, int dir)
 {
     cant_gotas = 0;

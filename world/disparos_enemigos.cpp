@@ -38,11 +38,6 @@ static int cantidad_disparos(int t, enum regla_disparo *regla)
     }
 }
 
-static fixed decimas(int n)
-{
-    return ftofix(n / 10.0);
-}
-
 static void aplicar_regla(struct disparo_enemigo *d, enum regla_disparo regla, int i,
                           const struct arma_enemigo *a, const struct enemigo *e)
 {
@@ -131,16 +126,7 @@ static void dejar_estela(const struct disparo_enemigo *d, const struct arma_enem
             break;
         fixed x = fixadd(d->x, itofix(a->spr->w / 2));
         fixed y = fixadd(d->y, itofix(rand() % a->spr->h));
-        fixed dx = ftofix(azar_entre(a->est_dx_min, a->est_dx_max) / 100.0);
-        fixed dy = ftofix(azar_entre(a->est_dy_min, a->est_dy_max) / 100.0);
-        int vida = azar_entre(a->est_vida_min, a->est_vida_max);
-        int r = azar_entre(a->est_color_r_min, a->est_color_r_max);
-        int g = azar_entre(a->est_color_g_min, a->est_color_g_max);
-        int b = azar_entre(a->est_color_b_min, a->est_color_b_max);
-        int tam = azar_entre(a->est_rad_min, a->est_rad_max);
-        int tipo = azar_entre(a->est_tipo_min, a->est_tipo_max);
-        agregar_particula(x, y, dx, dy, vida, makecol(r, g, b), tam, tipo, a->est_transp, 0,
-                          NULL);
+        agregar_particula_estela(x, y, a);
     }
 }
 

@@ -14,25 +14,6 @@
 
 struct disparo_jugador *lista_disparos_jugador = NULL;
 
-static fixed decimas(int n)
-{
-    return ftofix(n / 10.0);
-}
-
-static fixed centesimas(int n)
-{
-    return ftofix(n / 100.0);
-}
-
-static int componente_color(int c)
-{
-    if (c < 0)
-        return 0;
-    if (c > 255)
-        return 255;
-    return c;
-}
-
 // punch x 1.5 towards zero, kept inside an int for absurd definitions.
 static int dano_suelo(int punch)
 {
@@ -153,18 +134,8 @@ static void estela(const struct disparo_jugador *d, const struct arma_jugador *a
 {
     fixed px = fixadd(d->x, itofix(arma->spr->w / 2));
     fixed py = fixadd(d->y, itofix(arma->spr->h));
-    for (int i = 0; i < azar_entre(arma->est_cant_min, arma->est_cant_max); i++) {
-        fixed pdx = centesimas(azar_entre(arma->est_dx_min, arma->est_dx_max));
-        fixed pdy = centesimas(azar_entre(arma->est_dy_min, arma->est_dy_max));
-        int vida = azar_entre(arma->est_vida_min, arma->est_vida_max);
-        int r = componente_color(azar_entre(arma->est_color_r_min, arma->est_color_r_max));
-        int g = componente_color(azar_entre(arma->est_color_g_min, arma->est_color_g_max));
-        int b = componente_color(azar_entre(arma->est_color_b_min, arma->est_color_b_max));
-        int tam = azar_entre(arma->est_rad_min, arma->est_rad_max);
-        int tipo = azar_entre(arma->est_tipo_min, arma->est_tipo_max);
-        agregar_particula(px, py, pdx, pdy, vida, makecol(r, g, b), tam, tipo, arma->est_transp, 0,
-                          NULL);
-    }
+    for (int i = 0; i < azar_entre(arma->est_cant_min, arma->est_cant_max); i++)
+        agregar_particula_estela(px, py, arma);
 }
 
 void mover_disparos_jugador(int arriba)

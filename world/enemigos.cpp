@@ -26,11 +26,6 @@ struct enemigo *lista_enemigos = NULL;
 #define VIDA_FIN (-199)          // removed below this
 
 // itofix shifts left, which is undefined for negative values: shift the unsigned bits instead.
-static fixed a_fixed(int n)
-{
-    return (fixed)((unsigned)n << 16);
-}
-
 // Every frame needs a sprite and a mask: the tick reads both before any drawing could complain.
 static int clase_completa(int clase)
 {
@@ -51,8 +46,8 @@ void agregar_enemigo(int x, int y, int clase)
     if (!e)
         return;
     const struct clase_enemigo *c = &clases_enemigo[clase];
-    e->x = a_fixed(x);
-    e->y = a_fixed(y);
+    e->x = itofix(x);
+    e->y = itofix(y);
     e->clase = clase;
     e->vida = c->vida;
     e->ia = c->tipo_ia;
@@ -86,8 +81,8 @@ void ejecutar_ia_enemigo(struct enemigo *e)
         e->dy = azar_entre(p->dy_min, p->dy_max);
     }
     const struct paso_ia *p = &ia->pasos[e->ia_paso];
-    e->x = fixadd(e->x, a_fixed(e->dx));
-    e->y = fixadd(e->y, a_fixed(e->dy));
+    e->x = fixadd(e->x, itofix(e->dx));
+    e->y = fixadd(e->y, itofix(e->dy));
     // A weapon outside the table is a content slip: it fires nothing.
     if (p->arma >= 0 && p->arma < MAX_ARMAS_ENEMIGO) {
         e->arma = p->arma;
@@ -185,18 +180,18 @@ static void limitar_enemigo(struct enemigo *e, int arriba)
         e->dx = -e->dx;
     }
     if (fixtoi(e->x) > ANCHO_NIVEL - w) {
-        e->x = a_fixed(ANCHO_NIVEL - w);
+        e->x = itofix(ANCHO_NIVEL - w);
         e->dx = -e->dx;
     }
     if (fixtoi(e->y) < arriba) {
-        e->y = a_fixed(arriba + 2);
+        e->y = itofix(arriba + 2);
         e->dy = -e->dy;
     }
     if (c->ia_boss) {
         // Bosses stay in the upper two thirds of the view (far above it early in the level).
         int limite = 2 * ((arriba + 480) / 3);
         if (fixtoi(e->y) + h > limite) {
-            e->y = a_fixed(limite - h);
+            e->y = itofix(limite - h);
             e->dy = -e->dy;
         }
     }

@@ -30,11 +30,6 @@ static void vaciar_cache_humo(void)
 }
 
 // A whole number of hundredths of a pixel as 16.16.
-static inline fixed centesimas(int n)
-{
-    return ftofix(n / 100.0);
-}
-
 void agregar_emisor_fuego(fixed x, fixed y, int vida)
 {
     if (vida <= 0 || nivel_detalle < 2)
