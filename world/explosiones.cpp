@@ -76,8 +76,8 @@ void poner_chispas(int x, int y, int vel_x, int vel_y, int vida, int color, int 
     fixed fy = itofix(y);
     for (int i = 0; i < cantidad; i++) {
         int c = color >= 0 ? color : makecol(255, rand() % 255, 0);
-        fixed dy = ftofix(azar_entre(-100 * vel_y, 100 * vel_y) / 100.0);
-        fixed dx = ftofix(azar_entre(-100 * vel_x, 100 * vel_x) / 100.0);
+        fixed dy = centesimas(azar_entre(-100 * vel_y, 100 * vel_y));
+        fixed dx = centesimas(azar_entre(-100 * vel_x, 100 * vel_x));
         int t = azar_entre(tam / 2, tam) + 1;
         int v = azar_entre(vida / 4, vida);
         agregar_particula(fx, fy, dx, dy, v, c, t, tipo, 0, 0, spr);

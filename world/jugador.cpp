@@ -222,18 +222,18 @@ static void humo_danos(int w, int h)
         int ox = w / 2 + azar_entre(10, -10);
         int oy = h + azar_entre(0, -5);
         fixed pdx = ftofix(fixtof(jugador.dx) * azar_entre(0, -25) / 100.0);
-        fixed pdy = ftofix(azar_entre(25, 70) / 10.0);
+        fixed pdy = decimas(azar_entre(25, 70));
         int vida = azar_entre(5, 15);
         int tam = azar_entre(3, 5);
-        fixed dtam = ftofix(azar_entre(5, 15) / 10.0);
+        fixed dtam = decimas(azar_entre(5, 15));
         agregar_particula(fixadd(jugador.x, itofix(ox)), fixadd(jugador.y, itofix(oy)), pdx, pdy,
                           vida, makecol(c, c, c), tam, 1, -1, dtam, NULL);
     }
     for (int i = 0; i < rand() % 3 + 1; i++) {
         int ox = w / 2 + azar_entre(10, -10);
         int oy = h + azar_entre(0, -5);
-        fixed pdx = ftofix(azar_entre(25, -25) / 10.0);
-        fixed pdy = ftofix(azar_entre(10, 30) / 10.0);
+        fixed pdx = decimas(azar_entre(25, -25));
+        fixed pdy = decimas(azar_entre(10, 30));
         int vida = azar_entre(3, 10);
         int verde = rand() % 255;
         agregar_particula(fixadd(jugador.x, itofix(ox)), fixadd(jugador.y, itofix(oy)), pdx, pdy,

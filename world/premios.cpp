@@ -31,9 +31,9 @@ struct nodo_premio *agregar_premio(int tipo, fixed x, fixed y)
     p->x = x;
     p->y = y;
     p->angulo = itofix(rand() % 256);
-    p->dx = ftofix(azar_entre(-500, 500) / 100.0);
-    p->dy = ftofix(azar_entre(-500, 500) / 100.0);
-    p->giro = ftofix(azar_entre(-160, 160) / 10.0);
+    p->dx = centesimas(azar_entre(-500, 500));
+    p->dy = centesimas(azar_entre(-500, 500));
+    p->giro = decimas(azar_entre(-160, 160));
     p->tipo = tipo;
     p->vida = premios[tipo].vida;
     return p;
