@@ -25,7 +25,6 @@ struct enemigo *lista_enemigos = NULL;
 #define MARGEN_INFERIOR 504      // 24 pixels below the 480-pixel view
 #define VIDA_FIN (-199)          // removed below this
 
-// itofix shifts left, which is undefined for negative values: shift the unsigned bits instead.
 // Every frame needs a sprite and a mask: the tick reads both before any drawing could complain.
 static int clase_completa(int clase)
 {
