@@ -25,6 +25,9 @@ for m in "$@"; do
 done
 mkdir -p "$salida"
 for d in "${orden[@]}"; do
+  # dat leaves the unused fourth byte of some palette entries as it found it in memory: zero it so
+  # the same sources give the same bytes.
+  perl -0777 -pi -e 's/(PAL \x00\x00\x04\x00\x00\x00\x04\x00)(.{1024})/$1 . pack("(a3x)256", unpack("(a3x)256", $2))/gse' "$tmp/$d"
   dat -n0 "$tmp/$d" -c2 -s1 >/dev/null
   cp "$tmp/$d" "$salida/$d.nuevo"
   mv "$salida/$d.nuevo" "$salida/$d"

@@ -16,35 +16,6 @@ double luz_superficie(double nx, double ny, double nz)
     return 0.18 + 0.82 * dif + 0.35 * brillo;
 }
 
-void elipse_sombreada(BITMAP *b, int cx, int cy, int rx, int ry, int id_rampa, int nivel_min,
-                      int nivel_max)
-{
-    if (rx < 1) rx = 1;
-    if (ry < 1) ry = 1;
-    for (int y = -ry; y <= ry; y++)
-        for (int x = -rx; x <= rx; x++) {
-            double u = (x + 0.0) / (rx + 0.5), v = (y + 0.0) / (ry + 0.5);
-            double d = u * u + v * v;
-            if (d > 1) continue;
-            double l = luz_superficie(u, v, sqrt(1 - d));
-            if (l > 1) l = 1;
-            int nivel = nivel_min + (int)lround(l * (nivel_max - nivel_min));
-            putpixel(b, cx + x, cy + y, rampa(id_rampa, nivel));
-        }
-}
-
-int rampa_tramada(int id_rampa, double t, int x, int y)
-{
-    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    if (t < 0) t = 0;
-    if (t > 1) t = 1;
-    double p = t * (NIVELES_RAMPA - 1);
-    int base = (int)p;
-    double f = p - base;
-    if (f * 16 > bayer[y & 3][x & 3] + 0.5) base++;
-    return rampa(id_rampa, base);
-}
-
 void contorno_sprite(BITMAP *b, int color)
 {
     std::vector<unsigned char> solido(b->w * b->h);

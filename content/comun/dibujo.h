@@ -1,4 +1,4 @@
-// Drawing helpers for the content generators: shading in pal_game indexes, outlines, noise,
+// Drawing helpers for the content generators: lighting, outlines, noise,
 // and a small true-colour canvas that is turned into an 8-bit sprite at the end.
 // Light always comes from the top left.
 #ifndef CONTENIDO_DIBUJO_H
@@ -15,12 +15,7 @@
 // lit from the top left: diffuse plus a small highlight.
 double luz_superficie(double nx, double ny, double nz);
 
-// Filled ellipse shaded as a dome between ramp levels nivel_min..nivel_max (palette indexes).
-void elipse_sombreada(BITMAP *b, int cx, int cy, int rx, int ry, int id_rampa, int nivel_min,
-                      int nivel_max);
-
-// Ramp index for t in 0..1 with a 4x4 ordered dither between neighbouring levels.
-int rampa_tramada(int id_rampa, double t, int x, int y);
+inline double limitar(double v, double a, double b) { return v < a ? a : (v > b ? b : v); }
 
 // Dark 1-pixel outline: every transparent (0) pixel touching a solid one (8 neighbours) gets color.
 void contorno_sprite(BITMAP *b, int color);

@@ -48,6 +48,15 @@ std::string guardar_bmp8(manifiesto &m, const char *archivo, BITMAP *bmp, const 
     return archivo;
 }
 
+std::string guardar_muestra_paleta(manifiesto &m, const char *archivo, const RGB *pal)
+{
+    BITMAP *muestra = create_bitmap_ex(8, 16, 16);
+    for (int i = 0; i < 256; i++) putpixel(muestra, i % 16, i / 16, i);
+    std::string ruta = guardar_bmp8(m, archivo, muestra, pal);
+    destroy_bitmap(muestra);
+    return ruta;
+}
+
 std::string guardar_binario(manifiesto &m, const char *archivo, const void *datos, size_t n)
 {
     std::string ruta = m.carpeta + "/" + archivo;

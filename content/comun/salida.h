@@ -23,6 +23,8 @@ void cerrar_manifiesto(manifiesto &m);   // writes the .lst; exits 1 on failure
 
 // Files written into the manifest's folder; each returns the relative path.
 std::string guardar_bmp8(manifiesto &m, const char *archivo, BITMAP *bmp, const RGB *pal);
+// A 16 x 16 swatch of every entry of pal, for grabbing the palette object from.
+std::string guardar_muestra_paleta(manifiesto &m, const char *archivo, const RGB *pal);
 std::string guardar_texto(manifiesto &m, const char *archivo, const std::string &texto);
 std::string guardar_binario(manifiesto &m, const char *archivo, const void *datos, size_t n);
 // 16-bit signed mono PCM WAV; samples are clipped to -1..1.

@@ -77,8 +77,6 @@ static const def_arma armas[15] = {
      FORMA_LANZA, 8, 20, RAMPA_PURPURA, BOCA_ESFERA, 3, RAMPA_PURPURA, 0.8},
 };
 
-static double limitar(double v, double a, double b) { return v < a ? a : (v > b ? b : v); }
-
 static double dist_segmento(double px, double py, double ax, double ay, double bx, double by)
 {
     double vx = bx - ax, vy = by - ay, wx = px - ax, wy = py - ay;

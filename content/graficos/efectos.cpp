@@ -3,8 +3,6 @@
 
 #include <math.h>
 
-static double limitar(double v, double a, double b) { return v < a ? a : (v > b ? b : v); }
-
 struct bola { double x, y, r, peso; };
 
 // A fireball of overlapping billows: bright white-yellow where the billows are thickest, through

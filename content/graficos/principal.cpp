@@ -125,12 +125,8 @@ int main(int argc, char **argv)
     paleta_juego(pal_graficos);
     abrir_manifiesto(man_graficos, argv[1], "graficos");
 
-    // The palette object is grabbed from a small bitmap saved with it.
-    BITMAP *muestra = create_bitmap_ex(8, 16, 16);
-    for (int i = 0; i < 256; i++) putpixel(muestra, i % 16, i / 16, i);
-    std::string ruta = guardar_bmp8(man_graficos, "pal_game_paleta.bmp", muestra, pal_graficos);
+    std::string ruta = guardar_muestra_paleta(man_graficos, "pal_game_paleta.bmp", pal_graficos);
     agregar_objeto(man_graficos, DATAFILE_PRINCIPAL, "PAL", "pal_game", ruta.c_str());
-    destroy_bitmap(muestra);
 
     hacer_fuente();
     hacer_efectos();

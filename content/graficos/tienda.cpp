@@ -4,7 +4,6 @@
 
 #include <math.h>
 
-static double limitar(double v, double a, double b) { return v < a ? a : (v > b ? b : v); }
 static double fract(double v) { return v - floor(v); }
 
 static void componer(lienzo &dst, const lienzo &src, int x0, int y0)

@@ -66,6 +66,12 @@ static std::string ajustar(const std::string &parrafo, size_t columnas)
     return sal;
 }
 
+// A wrapped paragraph and the blank line after it.
+static void parrafo(std::string &t, const std::string &texto, size_t columnas)
+{
+    t += ajustar(texto, columnas) + "\n";
+}
+
 static std::string texto_ayuda()
 {
     const size_t C = 35;
@@ -82,26 +88,21 @@ static std::string texto_ayuda()
     t += "F5          configuration\n";
     t += "F11         show the frame rate\n";
     t += "F12         save a screenshot\n\n";
-    t += ajustar("The keys for moving, firing, changing weapon and the bomb can be changed in "
-                 "Configuration, Controls; a joystick or the mouse can be used too.", C);
-    t += "\nHOW TO PLAY\n";
-    t += ajustar("Fly north across six lands, from the coast to the enemy fortress, and fight "
-                 "your way through.", C);
-    t += "\n";
-    t += ajustar("Shoot down the aircraft and destroy the ground targets: gun turrets, tanks, "
-                 "missile and flak batteries.", C);
-    t += "\n";
-    t += ajustar("Some wrecks leave prizes behind. Fly over them to collect energy, "
-                 "ammunition and special bombs.", C);
-    t += "\n";
-    t += ajustar("Every hit drains your energy; when it runs out the ship is lost. Keep the "
-                 "special bomb for the worst moments: its blast hits the enemies around you.", C);
-    t += "\n";
-    t += ajustar("Between levels, buy new weapons and ammunition in the shop with the money "
-                 "you have earned. Change weapon with X while you fly.", C);
-    t += "\n";
-    t += ajustar("At the end of each level a boss holds the way. Destroy it to go on.", C);
-    t += "\nGood luck, pilot!\n";
+    parrafo(t, "The keys for moving, firing, changing weapon and the bomb can be changed in "
+               "Configuration, Controls; a joystick or the mouse can be used too.", C);
+    t += "HOW TO PLAY\n";
+    parrafo(t, "Fly north across six lands, from the coast to the enemy fortress, and fight "
+               "your way through.", C);
+    parrafo(t, "Shoot down the aircraft and destroy the ground targets: gun turrets, tanks, "
+               "missile and flak batteries.", C);
+    parrafo(t, "Some wrecks leave prizes behind. Fly over them to collect energy, "
+               "ammunition and special bombs.", C);
+    parrafo(t, "Every hit drains your energy; when it runs out the ship is lost. Keep the "
+               "special bomb for the worst moments: its blast hits the enemies around you.", C);
+    parrafo(t, "Between levels, buy new weapons and ammunition in the shop with the money "
+               "you have earned. Change weapon with X while you fly.", C);
+    parrafo(t, "At the end of each level a boss holds the way. Destroy it to go on.", C);
+    t += "Good luck, pilot!\n";
     return t;
 }
 
@@ -110,14 +111,10 @@ static std::string texto_acerca_de()
     const size_t C = 16;
     std::string t;
     t += "SOLVANE\n\n";
-    t += ajustar("A vertically scrolling shoot-'em-up.", C);
-    t += "\n";
-    t += ajustar("Solvane is free software: you may use, share and change it.", C);
-    t += "\n";
-    t += ajustar("Made with the Allegro game library and the DUMB music library.", C);
-    t += "\n";
-    t += ajustar("Pictures, sounds and music are made by the game's own generators.", C);
-    t += "\n";
+    parrafo(t, "A vertically scrolling shoot-'em-up.", C);
+    parrafo(t, "Solvane is free software: you may use, share and change it.", C);
+    parrafo(t, "Made with the Allegro game library and the DUMB music library.", C);
+    parrafo(t, "Pictures, sounds and music are made by the game's own generators.", C);
     t += "Credits:\n";
     t += "the Solvane team\n";
     return t;
@@ -172,12 +169,8 @@ int main(int argc, char **argv)
     hacer_paleta_menu({&titulo, &acerca}, pal);
     comprobar_paleta(pal);
 
-    // the palette object comes from a swatch of its own entries
-    BITMAP *muestra = create_bitmap_ex(8, 16, 16);
-    for (int i = 0; i < 256; i++) putpixel(muestra, i % 16, i / 16, i);
     agregar_objeto(lista, "solvmnu.dat", "PAL", "main_menu_pal",
-                   guardar_bmp8(lista, "main_menu_pal.bmp", muestra, pal).c_str());
-    destroy_bitmap(muestra);
+                   guardar_muestra_paleta(lista, "main_menu_pal.bmp", pal).c_str());
 
     BITMAP *bmp = reducir_a_paleta(titulo, pal, 0.8);
     agregar_objeto(lista, "solvmnu.dat", "BMP", "main_menu_bmp",

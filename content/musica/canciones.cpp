@@ -151,11 +151,6 @@ static void marcar(kit &k, char c, int ins, int vol, const char *n = "C4")
     k.g[(unsigned char)c] = golpe{ins, nota(n), vol};
 }
 
-static void orden(xm_modulo &m, const std::vector<int> &pats)
-{
-    m.orden.insert(m.orden.end(), pats.begin(), pats.end());
-}
-
 // Melodic voices left sounding by the previous section are released at the
 // start of the next, so a held pad note never clashes with new chords.
 static std::vector<int> agregar(xm_modulo &m, seccion &s)
@@ -163,6 +158,18 @@ static std::vector<int> agregar(xm_modulo &m, seccion &s)
     for (int c = C_LEAD; c <= C_PAD3; c++)
         if (!celda(s, 0, c).nota) poner_nota(s, 0, c, XM_NOTA_OFF, 0, 0);
     return agregar_seccion(m, s);
+}
+
+// Patterns of the sections in the order given; the song plays the first (the intro) once, then
+// the sections numbered in orden (indexes into secciones) and loops back to them.
+static void montar(xm_modulo &m, std::initializer_list<seccion *> secciones,
+                   std::initializer_list<int> orden)
+{
+    std::vector<std::vector<int>> pats;
+    for (seccion *s : secciones) pats.push_back(agregar(m, *s));
+    m.orden.insert(m.orden.end(), pats[0].begin(), pats[0].end());
+    m.reinicio = (int)m.orden.size();
+    for (int i : orden) m.orden.insert(m.orden.end(), pats[i].begin(), pats[i].end());
 }
 
 static void inicio_modulo(xm_modulo &m, const char *nombre, int bpm)
@@ -224,7 +231,7 @@ static void nivel_1(xm_modulo &m)
     acordes(in, C_PAD, 3, PAD, pi, nota("F#4"), 44);
     ritmo(in, C_HAT, 1, 3, "H.h.H.h.H.h.H.h.", k);
     ritmo(in, C_BOMBO, 2, 2, "k...k...k...k...", k);
-    bajo(in, C_BAJO, BAJO, progresion_de("D A Bm G"), nota("A1"), "1...............", 40);
+    bajo(in, C_BAJO, BAJO, pi, nota("A1"), "1...............", 40);
     limpiar(in, C_BAJO, 0, 32);
     redoble(in, 3, CAJA, 8, 20, 56);
     dinamica(in, C_ARP, 0, 64, 0.5, 1.0);
@@ -232,10 +239,10 @@ static void nivel_1(xm_modulo &m)
     // A: the main tune.
     seccion a = nueva_seccion(8);
     progresion pa = progresion_de("D A Bm G D A G A");
-    melodia(a, C_LEAD, LEAD, 0,
-            "F#5:4 A5:4 D6:2 C#6:2 A5:4 | E5:6 C#5:2 E5:4 A5:4 | F#5:4 D5:2 F#5:2 B5:6 A5:2 |"
-            " G5:6 F#5:2 E5:4 D5:4 | F#5:4 A5:4 D6:2 E6:2 F#6:4 | E6:6 C#6:2 A5:8 |"
-            " B5:4 D6:4 G5:2 A5:2 B5:4 | C#6:2 B5:2 A5:12", 52, 0x34);
+    tema(a, C_LEAD, LEAD,
+         "F#5:4 A5:4 D6:2 C#6:2 A5:4 | E5:6 C#5:2 E5:4 A5:4 | F#5:4 D5:2 F#5:2 B5:6 A5:2 |"
+         " G5:6 F#5:2 E5:4 D5:4 | F#5:4 A5:4 D6:2 E6:2 F#6:4 | E6:6 C#6:2 A5:8 |"
+         " B5:4 D6:4 G5:2 A5:2 B5:4 | C#6:2 B5:2 A5:12", 52, 0x34);
     bajo(a, C_BAJO, BAJO, pa, nota("A1"), "1.1.8.1.1.1.5.8.", 52);
     arpegio(a, C_ARP, PULSO, pa, nota("D4"), "0234324203423242", 26);
     acordes(a, C_PAD, 3, PAD, pa, nota("F#4"), 36);
@@ -248,10 +255,10 @@ static void nivel_1(xm_modulo &m)
     // B: rising answer over the relative minor.
     seccion b = nueva_seccion(8);
     progresion pb = progresion_de("Bm G D A Bm G Em A");
-    melodia(b, C_LEAD, LEAD, 0,
-            "D5:3 F#5:3 B5:2 A5:4 F#5:4 | G5:3 B5:3 D6:2 B5:8 | A5:3 F#5:3 D5:2 E5:4 F#5:4 |"
-            " E5:12 r:4 | D5:3 F#5:3 B5:2 C#6:4 D6:4 | B5:3 D6:3 G6:2 F#6:4 E6:4 |"
-            " E6:6 D6:2 B5:4 G5:4 | A5:4 C#6:4 E6:8", 50, 0x34);
+    tema(b, C_LEAD, LEAD,
+         "D5:3 F#5:3 B5:2 A5:4 F#5:4 | G5:3 B5:3 D6:2 B5:8 | A5:3 F#5:3 D5:2 E5:4 F#5:4 |"
+         " E5:12 r:4 | D5:3 F#5:3 B5:2 C#6:4 D6:4 | B5:3 D6:3 G6:2 F#6:4 E6:4 |"
+         " E6:6 D6:2 B5:4 G5:4 | A5:4 C#6:4 E6:8", 50, 0x34);
     eco(b, C_LEAD, C_LEAD2, 3, 0.45);
     bajo(b, C_BAJO, BAJO, pb, nota("A1"), "1.18.1.11.8.5.8.", 50);
     arpegio(b, C_ARP, PULSO, pb, nota("D4"), "0123", 22);
@@ -265,14 +272,14 @@ static void nivel_1(xm_modulo &m)
     // C: the chorus, with a second voice in thirds.
     seccion c = nueva_seccion(8);
     progresion pc = progresion_de("G A F#m Bm G A D D");
-    melodia(c, C_LEAD, LEAD, 0,
-            "D6:6 B5:2 D6:8 | E6:6 C#6:2 E6:4 C#6:4 | C#6:6 A5:2 F#5:4 A5:4 |"
-            " B5:10 A5:2 B5:2 C#6:2 | D6:6 B5:2 G5:4 B5:4 | C#6:6 A5:2 E5:4 A5:4 |"
-            " D6:16 | r:8 D5:2 E5:2 F#5:2 A5:2", 56, 0x44);
-    melodia(c, C_LEAD2, LEAD2, 0,
-            "B5:6 G5:2 B5:8 | C#6:6 A5:2 C#6:4 A5:4 | A5:6 F#5:2 C#5:4 F#5:4 |"
-            " F#5:10 F#5:2 G5:2 A5:2 | B5:6 G5:2 D5:4 G5:4 | A5:6 E5:2 C#5:4 E5:4 |"
-            " A5:16 | r:16", 40, 0x34);
+    tema(c, C_LEAD, LEAD,
+         "D6:6 B5:2 D6:8 | E6:6 C#6:2 E6:4 C#6:4 | C#6:6 A5:2 F#5:4 A5:4 |"
+         " B5:10 A5:2 B5:2 C#6:2 | D6:6 B5:2 G5:4 B5:4 | C#6:6 A5:2 E5:4 A5:4 |"
+         " D6:16 | r:8 D5:2 E5:2 F#5:2 A5:2", 56, 0x44);
+    tema(c, C_LEAD2, LEAD2,
+         "B5:6 G5:2 B5:8 | C#6:6 A5:2 C#6:4 A5:4 | A5:6 F#5:2 C#5:4 F#5:4 |"
+         " F#5:10 F#5:2 G5:2 A5:2 | B5:6 G5:2 D5:4 G5:4 | A5:6 E5:2 C#5:4 E5:4 |"
+         " A5:16 | r:16", 40, 0x34);
     bajo(c, C_BAJO, BAJO, pc, nota("A1"), "1.1.1.1.1.1.1.8.", 54);
     arpegio(c, C_ARP, PULSO, pc, nota("D4"), "0234324203423242", 24);
     acordes(c, C_PAD, 3, PAD, pc, nota("F#4"), 44);
@@ -286,7 +293,7 @@ static void nivel_1(xm_modulo &m)
     // Breakdown: no kick, the tune remembered softly, then a roll back in.
     seccion d = nueva_seccion(4);
     progresion pd = progresion_de("Bm G D A");
-    melodia(d, C_LEAD, LEAD2, 0, "B5:8 A5:4 F#5:4 | G5:8 B5:4 D6:4 | A5:12 F#5:4 | E5:16", 36, 0x24);
+    tema(d, C_LEAD, LEAD2, "B5:8 A5:4 F#5:4 | G5:8 B5:4 D6:4 | A5:12 F#5:4 | E5:16", 36, 0x24);
     eco(d, C_LEAD, C_LEAD2, 3, 0.5);
     arpegio(d, C_ARP, PULSO, pd, nota("B3"), "0.2.3.4.3.2.1.2.", 30);
     acordes(d, C_PAD, 3, PAD, pd, nota("F#4"), 48);
@@ -294,11 +301,7 @@ static void nivel_1(xm_modulo &m)
     ritmo(d, C_HAT, 0, 4, "..h...h...h...h.", k);
     redoble(d, 3, CAJA, 0, 8, 60);
 
-    std::vector<int> vi = agregar(m, in), va = agregar(m, a),
-                     vb = agregar(m, b), vc = agregar(m, c), vd = agregar(m, d);
-    orden(m, vi);
-    m.reinicio = (int)m.orden.size();
-    orden(m, va); orden(m, vb); orden(m, vc); orden(m, vd); orden(m, va); orden(m, vc);
+    montar(m, {&in, &a, &b, &c, &d}, {1, 2, 3, 4, 1, 3});
 }
 
 /* ---------- Level 2: forest. A minor with a dorian colour, 126 BPM, adventurous. ---------- */
@@ -392,11 +395,7 @@ static void nivel_2(xm_modulo &m)
     dinamica(d, C_PERC, 0, 64, 0.5, 0.8);
     redoble(d, 3, CAJA, 8, 16, 54);
 
-    std::vector<int> vi = agregar(m, in), va = agregar(m, a),
-                     vb = agregar(m, b), vd = agregar(m, d);
-    orden(m, vi);
-    m.reinicio = (int)m.orden.size();
-    orden(m, va); orden(m, vb); orden(m, vd); orden(m, va); orden(m, vb);
+    montar(m, {&in, &a, &b, &d}, {1, 2, 3, 1, 2});
 }
 
 /* ---------- Level 3: desert. E phrygian dominant, 104 BPM, exotic. ---------- */
@@ -481,11 +480,7 @@ static void nivel_3(xm_modulo &m)
     ritmo(d, C_PERC, 0, 4, "D.......D...T...", k);
     ritmo(d, C_HAT, 2, 2, "s.s.s.s.x.s.x.s.", k);
 
-    std::vector<int> vi = agregar(m, in), va = agregar(m, a),
-                     vb = agregar(m, b), vd = agregar(m, d);
-    orden(m, vi);
-    m.reinicio = (int)m.orden.size();
-    orden(m, va); orden(m, vb); orden(m, vd); orden(m, va); orden(m, vb);
+    montar(m, {&in, &a, &b, &d}, {1, 2, 3, 1, 2});
 }
 
 /* ---------- Level 4: snowfield. F minor, 80 BPM, cold and sparse. ---------- */
@@ -560,11 +555,7 @@ static void nivel_4(xm_modulo &m)
     eco(d, C_LEAD, C_LEAD2, 4, 0.45);
     bajo(d, C_BAJO, SUB, pd, nota("C2"), "1...............", 40);
 
-    std::vector<int> vi = agregar(m, in), va = agregar(m, a),
-                     vb = agregar(m, b), vd = agregar(m, d);
-    orden(m, vi);
-    m.reinicio = (int)m.orden.size();
-    orden(m, va); orden(m, vb); orden(m, vd);
+    montar(m, {&in, &a, &b, &d}, {1, 2, 3});
 }
 
 /* ---------- Level 5: industrial zone. C minor, 132 BPM, mechanical. ---------- */
@@ -655,11 +646,7 @@ static void nivel_5(xm_modulo &m)
     acordes(d, C_PAD, 2, POTENCIA, progresion_de("C5 C5 C5 G5"), nota("C4"), 30);
     redoble(d, 3, CAJA, 0, 10, 62);
 
-    std::vector<int> vi = agregar(m, in), va = agregar(m, a),
-                     vb = agregar(m, b), vd = agregar(m, d);
-    orden(m, vi);
-    m.reinicio = (int)m.orden.size();
-    orden(m, va); orden(m, vb); orden(m, vd); orden(m, va); orden(m, vb);
+    montar(m, {&in, &a, &b, &d}, {1, 2, 3, 1, 2});
 }
 
 /* ---------- Level 6: fortress. B harmonic minor, 168 BPM, dark and fast. ---------- */
@@ -767,11 +754,7 @@ static void nivel_6(xm_modulo &m)
     ritmo(d, C_PERC, 3, 1, "t.t.t.t.TtTtTTTT", k);
     dinamica(d, C_PERC, 48, 64, 0.5, 1.0);
 
-    std::vector<int> vi = agregar(m, in), va = agregar(m, a),
-                     vb = agregar(m, b), vc = agregar(m, c), vd = agregar(m, d);
-    orden(m, vi);
-    m.reinicio = (int)m.orden.size();
-    orden(m, va); orden(m, vb); orden(m, vc); orden(m, vd); orden(m, va); orden(m, vb);
+    montar(m, {&in, &a, &b, &c, &d}, {1, 2, 3, 4, 1, 2});
 }
 
 // Overall level of a song: scales every note volume (the volume column

@@ -37,12 +37,18 @@ static void guardar(const char *nombre, onda o, double rms_max, double dur_min, 
 
 static onda vacia(double dur) { return onda(muestras_de(dur), 0.0f); }
 
+// Filtered noise struck once: linear attack, exponential decay.
+static onda ruido_golpe(double dur, double ataque, double tau, tipo_filtro t, curva corte, double q)
+{
+    onda o = ruido(dur, azar, [=](double x) { return golpe(x, ataque, tau); });
+    filtrar(o, t, corte, q);
+    return o;
+}
+
 // A short noise burst: the attack transient of shots and hits.
 static onda chasquido(double dur, double corte, tipo_filtro t, double tau)
 {
-    onda o = ruido(dur, azar, [=](double x) { return golpe(x, 0.0004, tau); });
-    filtrar(o, t, constante(corte), 0.8);
-    return o;
+    return ruido_golpe(dur, 0.0004, tau, t, constante(corte), 0.8);
 }
 
 // A body thump: a sine falling in pitch.
@@ -116,9 +122,7 @@ static void bomba()
     mezclar(o, retumbo, 0, 1.6);
     mezclar(o, tono(dur, SENO, deslizar(70, 28, 0.5), [](double t) { return golpe(t, 0.005, 0.7); }),
             0, 0.8);
-    onda silbido = ruido(1.2, azar, [](double t) { return golpe(t, 0.05, 0.35); });
-    filtrar(silbido, PASA_BANDA, deslizar(2600, 500, 0.4), 1.5);
-    mezclar(o, silbido, 0, 0.35);
+    mezclar(o, ruido_golpe(1.2, 0.05, 0.35, PASA_BANDA, deslizar(2600, 500, 0.4), 1.5), 0, 0.35);
     saturar(o, 1.6);
     eco(o, 0.14, 0.4, 0.4, 0.0);
     o.resize(muestras_de(dur));
@@ -146,9 +150,7 @@ static onda disparo_jugador(int i)
             onda s = bombo(0.08, 300 * f, 95 * f, 0.018, 0.025);
             mezclar(s, tono(0.06, CUADRADA, deslizar(800 * f, 260 * f, 0.015),
                             [](double t) { return golpe(t, 0.001, 0.015); }), 0, 0.3);
-            onda n = ruido(0.05, azar, [](double t) { return golpe(t, 0.0005, 0.012); });
-            filtrar(n, PASA_BAJOS, constante(2800), 0.7);
-            mezclar(s, n, 0, 0.7);
+            mezclar(s, ruido_golpe(0.05, 0.0005, 0.012, PASA_BAJOS, constante(2800), 0.7), 0, 0.7);
             mezclar(o, s, k * 0.042, k ? 0.85 : 1.0);
         }
         saturar(o, 1.8);
@@ -160,9 +162,7 @@ static onda disparo_jugador(int i)
         const double f[] = {880, 935, 1000};
         for (double x : f)
             mezclar(o, tono(d, SIERRA, deslizar(x, x * 0.33, 0.03), [](double t) { return golpe(t, 0.002, 0.032); }), 0, 0.4);
-        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.02); });
-        filtrar(n, PASA_BANDA, deslizar(2400, 900, 0.03), 1.2);
-        mezclar(o, n, 0, 0.5);
+        mezclar(o, ruido_golpe(d, 0.001, 0.02, PASA_BANDA, deslizar(2400, 900, 0.03), 1.2), 0, 0.5);
         filtrar(o, PASA_BAJOS, deslizar(6000, 1200, 0.04), 1.0);
         break;
     }
@@ -210,9 +210,7 @@ static onda disparo_jugador(int i)
         double d = 0.24;
         o = tono(d, PULSO, deslizar(240, 55, 0.06), [](double t) { return golpe(t, 0.003, 0.08); }, 0.3);
         mezclar(o, tono(d, SENO, deslizar(130, 42, 0.05), [](double t) { return golpe(t, 0.002, 0.1); }), 0, 1.0);
-        onda n = ruido(0.1, azar, [](double t) { return golpe(t, 0.001, 0.03); });
-        filtrar(n, PASA_BAJOS, constante(1400), 0.8);
-        mezclar(o, n, 0, 0.8);
+        mezclar(o, ruido_golpe(0.1, 0.001, 0.03, PASA_BAJOS, constante(1400), 0.8), 0, 0.8);
         filtrar(o, PASA_BAJOS, deslizar(3500, 500, 0.07), 1.2);
         saturar(o, 2.5);
         break;
@@ -220,9 +218,7 @@ static onda disparo_jugador(int i)
     case 8: {   // Flak: a chunky pop with crackle
         double d = 0.15;
         o = bombo(d, 160, 60, 0.025, 0.035);
-        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035); });
-        filtrar(n, PASA_BANDA, deslizar(1400, 600, 0.04), 1.5);
-        mezclar(o, n, 0, 1.2);
+        mezclar(o, ruido_golpe(d, 0.001, 0.035, PASA_BANDA, deslizar(1400, 600, 0.04), 1.5), 0, 1.2);
         onda c = chisporroteo(d, azar, 1500, [](double t) { return golpe(t, 0.01, 0.04); });
         filtrar(c, PASA_ALTOS, constante(1500), 0.7);
         mezclar(o, c, 0.01, 0.4);
@@ -292,9 +288,7 @@ static onda disparo_jugador(int i)
         const double desafino[] = {0.98, 1.0, 1.03};
         for (double k : desafino)
             mezclar(o, tono(d, SIERRA, deslizar(620 * k, 75 * k, 0.045), [](double t) { return golpe(t, 0.002, 0.07); }), 0, 0.3);
-        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.05); });
-        filtrar(n, PASA_BAJOS, deslizar(3000, 400, 0.05), 0.8);
-        mezclar(o, n, 0, 0.8);
+        mezclar(o, ruido_golpe(d, 0.001, 0.05, PASA_BAJOS, deslizar(3000, 400, 0.05), 0.8), 0, 0.8);
         mezclar(o, chasquido(0.015, 2500, PASA_ALTOS, 0.003), 0, 0.4);
         saturar(o, 3.0);
         filtrar(o, PASA_BAJOS, constante(5000), 0.7);
@@ -321,9 +315,7 @@ static onda impacto_jugador(int i)
     }
     case 2: {   // soft pop
         o = bombo(0.09, 520, 150, 0.015, 0.02);
-        onda n = ruido(0.06, azar, [](double t) { return golpe(t, 0.0005, 0.014); });
-        filtrar(n, PASA_BAJOS, constante(3000), 0.7);
-        mezclar(o, n, 0, 0.6);
+        mezclar(o, ruido_golpe(0.06, 0.0005, 0.014, PASA_BAJOS, constante(3000), 0.7), 0, 0.6);
         break;
     }
     case 3: {   // pellets: a crackle and a ping
@@ -360,9 +352,7 @@ static onda impacto_jugador(int i)
     case 7: {   // heavy energy thud
         double d = 0.18;
         o = bombo(d, 170, 48, 0.035, 0.05);
-        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.04); });
-        filtrar(n, PASA_BAJOS, deslizar(2500, 300, 0.04), 1.0);
-        mezclar(o, n, 0, 1.0);
+        mezclar(o, ruido_golpe(d, 0.001, 0.04, PASA_BAJOS, deslizar(2500, 300, 0.04), 1.0), 0, 1.0);
         saturar(o, 2.2);
         break;
     }
@@ -375,9 +365,7 @@ static onda impacto_jugador(int i)
         double d = 0.15;
         o = tono(d, SENO, [](double t) { return (200 + 400 * exp(-t / 0.03)) * (1 + 0.15 * sin(PI2 * 48 * t)); },
                  [](double t) { return golpe(t, 0.002, 0.035); });
-        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.002, 0.03); });
-        filtrar(n, PASA_BANDA, deslizar(3000, 800, 0.04), 2.0);
-        mezclar(o, n, 0, 0.6);
+        mezclar(o, ruido_golpe(d, 0.002, 0.03, PASA_BANDA, deslizar(3000, 800, 0.04), 2.0), 0, 0.6);
         break;
     }
     case 10: {   // plasma splat
@@ -449,18 +437,14 @@ static onda disparo_enemigo(int i)
     case 3: {   // cannon
         double d = 0.16;
         o = bombo(d, 190, 55, 0.025, 0.045);
-        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.03); });
-        filtrar(n, PASA_BAJOS, deslizar(2500, 500, 0.03), 0.8);
-        mezclar(o, n, 0, 1.0);
+        mezclar(o, ruido_golpe(d, 0.001, 0.03, PASA_BAJOS, deslizar(2500, 500, 0.03), 0.8), 0, 1.0);
         saturar(o, 2.0);
         break;
     }
     case 4: {   // deeper cannon with a crack
         double d = 0.2;
         o = bombo(d, 140, 40, 0.03, 0.06);
-        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.045); });
-        filtrar(n, PASA_BAJOS, deslizar(2000, 300, 0.04), 0.8);
-        mezclar(o, n, 0, 1.0);
+        mezclar(o, ruido_golpe(d, 0.001, 0.045, PASA_BAJOS, deslizar(2000, 300, 0.04), 0.8), 0, 1.0);
         mezclar(o, chasquido(0.015, 2200, PASA_ALTOS, 0.003), 0, 0.4);
         saturar(o, 2.4);
         break;
@@ -501,9 +485,7 @@ static onda disparo_enemigo(int i)
     case 9: {   // boss heavy cannon
         double d = 0.25;
         o = bombo(d, 110, 30, 0.04, 0.1);
-        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.06); });
-        filtrar(n, PASA_BAJOS, deslizar(2200, 250, 0.05), 0.9);
-        mezclar(o, n, 0, 1.0);
+        mezclar(o, ruido_golpe(d, 0.001, 0.06, PASA_BAJOS, deslizar(2200, 250, 0.05), 0.9), 0, 1.0);
         mezclar(o, chasquido(0.02, 2000, PASA_ALTOS, 0.004), 0, 0.5);
         onda r = ruido_marron(d, azar, [](double t) { return golpe(t, 0.005, 0.1); });
         filtrar(r, PASA_BAJOS, constante(300), 0.7);
@@ -535,9 +517,7 @@ static onda impacto_enemigo(int i)
     case 2: {   // heavy: a hull crunch
         double d = 0.28;
         o = bombo(d, 130, 40, 0.03, 0.08);
-        onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.06); });
-        filtrar(n, PASA_BAJOS, deslizar(3000, 400, 0.05), 0.9);
-        mezclar(o, n, 0, 1.0);
+        mezclar(o, ruido_golpe(d, 0.001, 0.06, PASA_BAJOS, deslizar(3000, 400, 0.05), 0.9), 0, 1.0);
         onda c = chisporroteo(d, azar, 1200, [](double t) { return golpe(t, 0.005, 0.08); });
         filtrar(c, PASA_BANDA, constante(2000), 0.8);
         mezclar(o, c, 0.01, 0.5);
