@@ -8,6 +8,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <initializer_list>
+
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/data.h"
@@ -125,6 +127,11 @@ static void mezclar(int v)
         suma *= 16777619u;
     }
 }
+static void mezclar(std::initializer_list<int> v)
+{
+    for (int x : v)
+        mezclar(x);
+}
 
 uint32_t arnes_suma_estado(void)
 {
@@ -149,65 +156,39 @@ uint32_t arnes_suma_estado(void)
     }
     mezclar(bomba_activa);
     mezclar(tiempo_bomba);
-    for (struct enemigo *e = lista_enemigos; e; e = e->sig) {
-        int v[] = {e->x, e->y, e->vida, e->clase, e->cont_anim, e->frame, e->arma, e->ia_paso,
-                   e->ia_cont, e->dx, e->dy};
-        for (int x : v)
-            mezclar(x);
-    }
+    for (struct enemigo *e = lista_enemigos; e; e = e->sig)
+        mezclar({e->x, e->y, e->vida, e->clase, e->cont_anim, e->frame, e->arma, e->ia_paso,
+                 e->ia_cont, e->dx, e->dy});
     mezclar(-1);
-    for (struct disparo_jugador *d = lista_disparos_jugador; d; d = d->sig) {
-        int v[] = {d->x, d->y, d->dx, d->dy, d->vida, d->arma};
-        for (int x : v)
-            mezclar(x);
-    }
+    for (struct disparo_jugador *d = lista_disparos_jugador; d; d = d->sig)
+        mezclar({d->x, d->y, d->dx, d->dy, d->vida, d->arma});
     mezclar(-2);
-    for (struct disparo_enemigo *d = lista_disparos_enemigos; d; d = d->sig) {
-        int v[] = {d->x, d->y, d->dx, d->dy, d->vida, d->arma};
-        for (int x : v)
-            mezclar(x);
-    }
+    for (struct disparo_enemigo *d = lista_disparos_enemigos; d; d = d->sig)
+        mezclar({d->x, d->y, d->dx, d->dy, d->vida, d->arma});
     mezclar(-3);
-    for (struct nodo_premio *p = lista_premios; p; p = p->sig) {
-        int v[] = {p->x, p->y, p->angulo, p->dx, p->dy, p->giro, p->vida, p->tipo};
-        for (int x : v)
-            mezclar(x);
-    }
+    for (struct nodo_premio *p = lista_premios; p; p = p->sig)
+        mezclar({p->x, p->y, p->angulo, p->dx, p->dy, p->giro, p->vida, p->tipo});
     mezclar(-4);
     struct explosion *listas[] = {explosiones_suelo, explosiones_aire};
     for (struct explosion *l : listas) {
-        for (struct explosion *e = l; e; e = e->sig) {
-            int v[] = {e->x, e->y, e->dx, e->dy, e->vida, e->escala, e->dec_escala, e->angulo};
-            for (int x : v)
-                mezclar(x);
-        }
+        for (struct explosion *e = l; e; e = e->sig)
+            mezclar({e->x, e->y, e->dx, e->dy, e->vida, e->escala, e->dec_escala, e->angulo});
         mezclar(-5);
     }
-    for (struct particula *p = lista_particulas; p; p = p->sig) {
-        int v[] = {p->x, p->y, p->dx, p->dy, p->vida, p->tam, p->dtam, p->color, p->tipo,
-                   p->transp, p->angulo};
-        for (int x : v)
-            mezclar(x);
-    }
+    for (struct particula *p = lista_particulas; p; p = p->sig)
+        mezclar({p->x, p->y, p->dx, p->dy, p->vida, p->tam, p->dtam, p->color, p->tipo,
+                 p->transp, p->angulo});
     mezclar(-6);
-    for (struct emisor_fuego *e = lista_emisores_fuego; e; e = e->sig) {
-        mezclar(e->x);
-        mezclar(e->y);
-        mezclar(e->vida);
-    }
+    for (struct emisor_fuego *e = lista_emisores_fuego; e; e = e->sig)
+        mezclar({e->x, e->y, e->vida});
     mezclar(-7);
-    for (struct particula_fuego *p = lista_particulas_fuego; p; p = p->sig) {
-        int v[] = {p->x, p->y, p->dx, p->dy, p->vida, p->color, p->radio, p->dradio};
-        for (int x : v)
-            mezclar(x);
-    }
+    for (struct particula_fuego *p = lista_particulas_fuego; p; p = p->sig)
+        mezclar({p->x, p->y, p->dx, p->dy, p->vida, p->color, p->radio, p->dradio});
     mezclar(-8);
     mezclar(cant_gotas);
     for (int i = 0; i < cant_gotas && i < MAX_GOTAS; i++) {
         struct gota_clima *g = &gotas[i];
-        int v[] = {g->x, g->y, g->dx, g->dy, g->color, g->tam, g->tipo, g->dir};
-        for (int x : v)
-            mezclar(x);
+        mezclar({g->x, g->y, g->dx, g->dy, g->color, g->tam, g->tipo, g->dir});
     }
     // The generator's state, read without drawing from it: switching states stores the
     // position of the one left (glibc keeps rand() on random()'s 128-byte state).

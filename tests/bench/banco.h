@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "tests/arnes/arnes.h"
+
 // Monotonic clock in microseconds.
 double ahora_us(void);
 
@@ -42,8 +44,7 @@ struct tiempos_juego {
 };
 // One step of play: the tick with the keys of guion (the pilot when NULL), then the frame,
 // each timed.
-typedef int (*guion_teclas)(int tick, int *teclas);
-void paso_medido(int tick, guion_teclas guion, struct tiempos_juego *t);
+void paso_medido(int tick, arnes_guion guion, struct tiempos_juego *t);
 
 // The stress scenes on level nivel, each a warm-up, then pasos measured steps.
 enum tipo_escena {

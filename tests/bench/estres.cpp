@@ -156,10 +156,11 @@ static void poblar_enemigos(const struct largos_mundo &l)
     }
 }
 
-static int nuevos_desde(const struct disparo_enemigo *antes)
+// The nodes pushed at the head of lista since it was antes.
+template <class T> static int nuevos_desde(const T *lista, const T *antes)
 {
     int k = 0;
-    for (const struct disparo_enemigo *d = lista_disparos_enemigos; d && d != antes; d = d->sig)
+    for (; lista && lista != antes; lista = lista->sig)
         k++;
     return k;
 }
@@ -186,7 +187,7 @@ static void disparar_rafagas(const struct largos_mundo &l)
         turno++;
         const struct disparo_enemigo *antes = lista_disparos_enemigos;
         disparar_enemigo(e);
-        total += nuevos_desde(antes);
+        total += nuevos_desde(lista_disparos_enemigos, antes);
     }
 }
 
@@ -227,8 +228,7 @@ static void disparar_nave(const struct largos_mundo &l)
         jugador.recarga = 0;
         const struct disparo_jugador *antes = lista_disparos_jugador;
         disparar_jugador();
-        for (const struct disparo_jugador *d = lista_disparos_jugador; d && d != antes; d = d->sig)
-            total++;
+        total += nuevos_desde(lista_disparos_jugador, antes);
     }
 }
 
@@ -301,7 +301,7 @@ void correr_estres(int nivel, int pasos, enum tipo_escena tipo, struct resultado
             enem_g[i] = 0;
     }
 
-    guion_teclas guion = escena == ESCENA_LISTADA ? guion_quieto : NULL;
+    arnes_guion guion = escena == ESCENA_LISTADA ? guion_quieto : NULL;
     struct tiempos_juego calentar;
     for (int i = 0; i < PASOS_CALENTAR + pasos; i++) {
         dirigir_escena();

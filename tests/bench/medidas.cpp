@@ -7,6 +7,7 @@
 #include "startup/config.h"
 #include "startup/definiciones.h"
 #include "tests/arnes/arnes.h"
+#include "tests/world/mundo_ayuda.h"
 #include "world/clima.h"
 #include "world/disparos_enemigos.h"
 #include "world/disparos_jugador.h"
@@ -56,25 +57,17 @@ double maximo(const std::vector<double> &v)
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
-template <typename T> static int largo(const T *n)
-{
-    int k = 0;
-    for (; n; n = n->sig)
-        k++;
-    return k;
-}
-
 void contar_mundo(struct largos_mundo *l)
 {
-    l->enemigos = largo(lista_enemigos);
-    l->disparos_jugador = largo(lista_disparos_jugador);
-    l->disparos_enemigos = largo(lista_disparos_enemigos);
-    l->premios = largo(lista_premios);
-    l->explosiones_suelo = largo(explosiones_suelo);
-    l->explosiones_aire = largo(explosiones_aire);
-    l->particulas = largo(lista_particulas);
-    l->emisores_fuego = largo(lista_emisores_fuego);
-    l->particulas_fuego = largo(lista_particulas_fuego);
+    l->enemigos = contar(lista_enemigos);
+    l->disparos_jugador = contar(lista_disparos_jugador);
+    l->disparos_enemigos = contar(lista_disparos_enemigos);
+    l->premios = contar(lista_premios);
+    l->explosiones_suelo = contar(explosiones_suelo);
+    l->explosiones_aire = contar(explosiones_aire);
+    l->particulas = contar(lista_particulas);
+    l->emisores_fuego = contar(lista_emisores_fuego);
+    l->particulas_fuego = contar(lista_particulas_fuego);
     l->gotas = cant_gotas;
 }
 
@@ -121,7 +114,7 @@ void armar_nave(void)
     jugador.bombas = jugador.max_ammo > 0 ? jugador.max_ammo : 5;
 }
 
-void paso_medido(int tick, guion_teclas guion, struct tiempos_juego *t)
+void paso_medido(int tick, arnes_guion guion, struct tiempos_juego *t)
 {
     int teclas[16];
     int n = (guion ? guion : piloto)(tick, teclas);

@@ -7,29 +7,24 @@
 #include <algorithm>
 #include <vector>
 
-#include "startup/data.h"
 #include "startup/nivel.h"
 #include "world/bomba.h"
 #include "world/explosiones.h"
 #include "world/fuego.h"
 #include "world/mapa.h"
 #include "world/particulas.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
 
 class Bomba : public ::testing::Test {
 protected:
-    BITMAP *explo_antes[3];
+    explosion_unica explo;  // the blast's explosions need a sprite
     std::vector<int> mapa_antes;
 
     void SetUp() override
     {
         mapa_antes.assign(mapa_g, mapa_g + CELDAS_MAPA);
-        for (int i = 0; i < 3; i++) {
-            explo_antes[i] = explo_bmp[i];
-            explo_bmp[i] = create_bitmap(32, 32);
-            clear_to_color(explo_bmp[i], 10);
-        }
         bomba_activa = 0;
         tiempo_bomba = 0;
     }
@@ -41,10 +36,6 @@ protected:
         liberar_particulas();
         liberar_emisores_fuego();
         liberar_particulas_fuego();
-        for (int i = 0; i < 3; i++) {
-            destroy_bitmap(explo_bmp[i]);
-            explo_bmp[i] = explo_antes[i];
-        }
         std::copy(mapa_antes.begin(), mapa_antes.end(), mapa_g);
         bomba_activa = 0;
         tiempo_bomba = 0;
@@ -126,8 +117,7 @@ TEST_F(Bomba, ApagadaNoHaceNada)
 
 TEST_F(Bomba, FlashBlancoSoloActiva)
 {
-    BITMAP *b = create_bitmap(64, 48);
-    clear_to_color(b, 3);
+    BITMAP *b = solido(64, 48, 3);
     dibujar_flash_bomba(b);
     EXPECT_EQ(getpixel(b, 10, 10), 3);
     bomba_activa = -1;
@@ -140,14 +130,9 @@ TEST_F(Bomba, FlashBlancoSoloActiva)
     destroy_bitmap(b);
 }
 
-// Needs the destructible ground: ground of 1000 loses 100..199 to the blast and is not destroyed.
+// Ground of 1000 loses 100..199 to the blast and is not destroyed.
 TEST_F(Bomba, ExplotaDesdeLaFilaDeArribaHastaElFondo)
 {
-    std::fill(mapa_g, mapa_g + CELDAS_MAPA, 1000);
-    danar_celda_mapa(0, 0, 1);
-    if (mapa_g[0] == 1000)
-        GTEST_SKIP() << "the destructible ground is still a stand-in";
-
     struct caso {
         int arriba, primera_fila;
     } casos[] = {{3520, 88}, {0, 0}, {3990, 99}, {3519, 87}, {39, 0}, {40, 1}};

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "world/captura.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
 
@@ -258,8 +259,7 @@ TEST_F(Captura, CuadrosCadaDiezTicksYReducidos)
         iniciar_captura_video();
         rvideo_activo = -1;
         rvideo_escalar = k.escalar;
-        BITMAP *b = create_bitmap(k.w, k.h);
-        clear_to_color(b, 7);
+        BITMAP *b = solido(k.w, k.h, 7);
         for (int t = 1; t <= 9; t++)
             capturar_cuadro_video(b, default_palette);
         EXPECT_FALSE(existe("rvideo0001.bmp"));

@@ -32,8 +32,7 @@ protected:
     {
         llenar_mapa_clases(&clases);
         rgb_map = &clases;
-        b = create_bitmap(640, 480);
-        clear_to_color(b, 3);
+        b = solido(640, 480, 3);
         srand(42);
     }
 

@@ -127,12 +127,7 @@ struct DisparosEnemigos : public ::testing::Test {
         return d;
     }
 
-    static int cuantos()
-    {
-        int n = 0;
-        for (disparo_enemigo *d = lista_disparos_enemigos; d; d = d->sig) n++;
-        return n;
-    }
+    static int cuantos() { return contar(lista_disparos_enemigos); }
 };
 
 // A speed as a whole number of tenths, checking it is one.
@@ -388,22 +383,8 @@ TEST_F(DisparosEnemigos, SinMascaraDeNaveNoGolpea)
     EXPECT_EQ(cuantos(), 1);
 }
 
-// Whether agregar_particula keeps particles yet: the trail test needs it.
-bool particulas_listas()
-{
-    int detalle = nivel_detalle;
-    nivel_detalle = 10;
-    agregar_particula(0, 0, 0, 0, 10, 1, 1, 0, 0, 0, nullptr);
-    nivel_detalle = detalle;
-    bool si = lista_particulas != nullptr;
-    liberar_particulas();
-    return si;
-}
-
 TEST_F(DisparosEnemigos, EstelaDesdeDetalle8)
 {
-    if (!particulas_listas())
-        GTEST_SKIP() << "agregar_particula keeps nothing yet: trails cannot be counted";
     arma->est_cant_min = arma->est_cant_max = 2;
     arma->est_vida_min = arma->est_vida_max = 20;
     arma->est_rad_min = arma->est_rad_max = 1;
@@ -434,8 +415,7 @@ TEST_F(DisparosEnemigos, EstelaDesdeDetalle8)
 
 TEST_F(DisparosEnemigos, Dibujo)
 {
-    BITMAP *d = create_bitmap(640, 480);
-    clear_to_color(d, 0);
+    BITMAP *d = solido(640, 480, 0);
     disparo(100, 1100);
     dibujar_disparos_enemigos(d, 0, 1000);
     EXPECT_EQ(getpixel(d, 100, 100), 6);

@@ -39,10 +39,8 @@ struct Disparos : public ::testing::Test {
         memset(&jugador, 0, sizeof jugador);
         memset(armas_jugador, 0, sizeof armas_jugador);
         memset(mapa_g, 0, sizeof mapa_g);
-        nave = create_bitmap(40, 30);
-        clear_to_color(nave, 1);
-        bala = create_bitmap(4, 8);
-        clear_to_color(bala, 5);
+        nave = solido(40, 30, 1);
+        bala = solido(4, 8, 5);
         jugador.spr[0] = jugador.spr[1] = jugador.spr[2] = nave;
         jugador.x = itofix(300);
         jugador.y = itofix(1000);
@@ -312,8 +310,7 @@ TEST_F(Disparos, UnaListaDeVariosQuitaSoloLosMuertos)
 
 TEST_F(Disparos, DibujoEnLaPosicionMenosLaCamara)
 {
-    BITMAP *b = create_bitmap(640, 480);
-    clear_to_color(b, 0);
+    BITMAP *b = solido(640, 480, 0);
     jugador.arma_actual = 0;
     disparar_jugador();
     dibujar_disparos_jugador(b, 0, 1000);

@@ -138,34 +138,6 @@ struct Enemigos : public ::testing::Test {
         return lista_enemigos;
     }
 
-    static int cuantos_enemigos()
-    {
-        int n = 0;
-        for (struct enemigo *e = lista_enemigos; e; e = e->sig) n++;
-        return n;
-    }
-
-    static int cuantos_disparos()
-    {
-        int n = 0;
-        for (struct disparo_enemigo *d = lista_disparos_enemigos; d; d = d->sig) n++;
-        return n;
-    }
-
-    static int cuantos_premios()
-    {
-        int n = 0;
-        for (struct nodo_premio *p = lista_premios; p; p = p->sig) n++;
-        return n;
-    }
-
-    static int cuantas_explosiones_aire()
-    {
-        int n = 0;
-        for (struct explosion *e = explosiones_aire; e; e = e->sig) n++;
-        return n;
-    }
-
     // A player shot of weapon 0 at (x, y).
     static struct disparo_jugador *disparo(int x, int y)
     {
@@ -262,7 +234,7 @@ TEST_F(Enemigos, UnPasoConArmaDisparaCadaTick)
     clases_enemigo[0].tipo_ia = &p.nodo;
     struct enemigo *e = uno(300, 1200);
     for (int t = 0; t < 41; t++) ejecutar_ia_enemigo(e);
-    EXPECT_EQ(cuantos_disparos(), 31);
+    EXPECT_EQ(contar(lista_disparos_enemigos), 31);
     EXPECT_EQ(e->arma, 3);
     for (struct disparo_enemigo *d = lista_disparos_enemigos; d; d = d->sig) EXPECT_EQ(d->arma, 3);
 }
@@ -276,7 +248,7 @@ TEST_F(Enemigos, ArmaFueraDeLaTablaNoDispara)
         struct enemigo *e = uno(300, 1200);
         int antes = e->arma;
         for (int t = 0; t < 6; t++) ejecutar_ia_enemigo(e);
-        EXPECT_EQ(cuantos_disparos(), 0) << arma;
+        EXPECT_EQ(contar(lista_disparos_enemigos), 0) << arma;
         EXPECT_EQ(e->arma, antes) << arma;
     }
 }
@@ -291,10 +263,10 @@ TEST_F(Enemigos, SinProgramaNoSeMueveNiDispara)
         struct enemigo *e = uno(300, 1200);
         EXPECT_EQ(e->ia_paso, -1);
         for (int t = 0; t < 20; t++) mover_enemigos(ARRIBA);
-        ASSERT_EQ(cuantos_enemigos(), 1);
+        ASSERT_EQ(contar(lista_enemigos), 1);
         EXPECT_EQ(e->x, itofix(300));
         EXPECT_EQ(e->y, itofix(1200));
-        EXPECT_EQ(cuantos_disparos(), 0);
+        EXPECT_EQ(contar(lista_disparos_enemigos), 0);
     }
 }
 
@@ -365,7 +337,7 @@ TEST_F(Enemigos, ClaseIncompletaNoSeColoca)
     }
     agregar_enemigo(100, 1200, 0);
     agregar_enemigo(200, 1300, 1);
-    ASSERT_EQ(cuantos_enemigos(), 2);
+    ASSERT_EQ(contar(lista_enemigos), 2);
     // Newest first; fields from the class.
     EXPECT_EQ(lista_enemigos->clase, 1);
     EXPECT_EQ(lista_enemigos->x, itofix(200));
@@ -414,10 +386,10 @@ TEST_F(Enemigos, RecompensaSegunLaCausa)
         srand(11);
         mover_enemigos(ARRIBA);
         EXPECT_EQ(jugador.dinero, 1000 + c.dinero) << c.causa;
-        EXPECT_EQ(cuantos_premios(), c.premios) << c.causa;
+        EXPECT_EQ(contar(lista_premios), c.premios) << c.causa;
         if (c.quitado) {
             EXPECT_EQ(lista_enemigos, nullptr) << c.causa;
-            EXPECT_EQ(cuantas_explosiones_aire(), 0);
+            EXPECT_EQ(contar(explosiones_aire), 0);
             continue;
         }
         ASSERT_NE(lista_enemigos, nullptr) << c.causa;
@@ -434,9 +406,9 @@ TEST_F(Enemigos, RecompensaSegunLaCausa)
     jugador.dinero = 0;
     uno(300, ARRIBA + 504);
     mover_enemigos(ARRIBA);
-    EXPECT_EQ(cuantos_enemigos(), 1);
+    EXPECT_EQ(contar(lista_enemigos), 1);
     mover_enemigos(ARRIBA - 1);
-    EXPECT_EQ(cuantos_enemigos(), 0);
+    EXPECT_EQ(contar(lista_enemigos), 0);
     EXPECT_EQ(jugador.dinero, 0);
 }
 
@@ -491,7 +463,7 @@ TEST_F(Enemigos, ProbabilidadDelPremio)
             uno(300, 1200);
             disparo(305, 1205);
             mover_enemigos(ARRIBA);
-            caidos += cuantos_premios();
+            caidos += contar(lista_premios);
         }
         EXPECT_GE(caidos, c.minimo) << c.prob;
         EXPECT_LE(caidos, c.maximo) << c.prob;
@@ -503,7 +475,7 @@ TEST_F(Enemigos, ProbabilidadDelPremio)
     uno(300, 1200);
     disparo(305, 1205);
     mover_enemigos(ARRIBA);
-    EXPECT_EQ(cuantos_premios(), 0);
+    EXPECT_EQ(contar(lista_premios), 0);
 }
 
 TEST_F(Enemigos, PremioCaeEnLaEsquinaDelEnemigo)
@@ -514,7 +486,7 @@ TEST_F(Enemigos, PremioCaeEnLaEsquinaDelEnemigo)
     uno(300, 1200);
     disparo(305, 1205);
     mover_enemigos(ARRIBA);
-    ASSERT_EQ(cuantos_premios(), 1);
+    ASSERT_EQ(contar(lista_premios), 1);
     EXPECT_EQ(lista_premios->x, itofix(300));
     EXPECT_EQ(lista_premios->y, itofix(1200));
     EXPECT_EQ(lista_premios->tipo, 0);
@@ -545,8 +517,6 @@ TEST_F(Enemigos, SecuenciaDeMuerte)
 
 TEST_F(Enemigos, RafagaYExplosionFinalNecesitanExplosiones)
 {
-    if (!explosiones_listas())
-        GTEST_SKIP() << "poner_explosion adds nothing yet: the burst cannot be counted";
     nivel_detalle = 10;
     // A kill by a shot bursts (peso 20: at least 11 explosions in that tick); a bomb kill with
     // the same class does not, beyond what the first dying tick may add (at most 1).
@@ -556,12 +526,12 @@ TEST_F(Enemigos, RafagaYExplosionFinalNecesitanExplosiones)
     disparo(305, 1205);
     srand(2);
     mover_enemigos(ARRIBA);
-    EXPECT_GE(cuantas_explosiones_aire(), 11);
+    EXPECT_GE(contar(explosiones_aire), 11);
     liberar_todo();
     uno(300, 1200);
     bomba_activa = -1;
     mover_enemigos(ARRIBA);
-    EXPECT_LE(cuantas_explosiones_aire(), 1);
+    EXPECT_LE(contar(explosiones_aire), 1);
     bomba_activa = 0;
 
     // From detail 5 every burnt-out enemy ends with explosions on its centre (316, 1216).
@@ -648,8 +618,8 @@ TEST_F(Enemigos, NoJefeBajoLaVista)
         liberar_todo();
         uno(300, ARRIBA + abajo);
         mover_enemigos(ARRIBA);
-        EXPECT_EQ(cuantos_enemigos(), abajo == 504 ? 1 : 0) << abajo;
-        EXPECT_EQ(cuantas_explosiones_aire(), 0);
+        EXPECT_EQ(contar(lista_enemigos), abajo == 504 ? 1 : 0) << abajo;
+        EXPECT_EQ(contar(explosiones_aire), 0);
     }
 }
 
@@ -685,8 +655,7 @@ TEST_F(Enemigos, ContactoCadaTickTambienMuriendo)
 
 TEST_F(Enemigos, DibujaEnSuPosicionMenosLaCamara)
 {
-    BITMAP *d = create_bitmap(640, 480);
-    clear_to_color(d, 0);
+    BITMAP *d = solido(640, 480, 0);
     uno(300, 1210);
     dibujar_enemigos(d, 0, 1000);
     EXPECT_EQ(getpixel(d, 300, 210), 3);
@@ -718,7 +687,7 @@ TEST_F(Enemigos, DibujarSinSpriteEsFatal)
 TEST_F(Enemigos, LiberarVaciaLaLista)
 {
     for (int i = 0; i < 5; i++) uno(100 + i, 1200);
-    EXPECT_EQ(cuantos_enemigos(), 5);
+    EXPECT_EQ(contar(lista_enemigos), 5);
     liberar_enemigos();
     EXPECT_EQ(lista_enemigos, nullptr);
 }

@@ -27,10 +27,8 @@ protected:
         for (int i = 0; i < 3; i++) {
             explo_antes[i] = explo_bmp[i];
             chispa_antes[i] = chispa[i];
-            explo_bmp[i] = create_bitmap(anchos[i], anchos[i]);
-            clear_to_color(explo_bmp[i], 10 + i);
-            chispa[i] = create_bitmap(8, 8);
-            clear_to_color(chispa[i], 20 + i);
+            explo_bmp[i] = solido(anchos[i], anchos[i], 10 + i);
+            chispa[i] = solido(8, 8, 20 + i);
         }
         nivel_detalle = 10;
     }

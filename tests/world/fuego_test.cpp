@@ -38,8 +38,7 @@ protected:
         llenar_mapa_clases(&clases);
         rgb_map = &clases;
         humo = nullptr;
-        b = create_bitmap(100, 100);
-        clear_to_color(b, 3);
+        b = solido(100, 100, 3);
     }
 
     void TearDown() override
@@ -250,8 +249,7 @@ TEST_F(Fuego, ParticulaMuerePorVidaORadio)
 
 TEST_F(Fuego, DibujoSegunDetalle)
 {
-    BITMAP *h = create_bitmap(4, 4);
-    clear_to_color(h, 9);
+    BITMAP *h = solido(4, 4, 9);
     struct caso {
         int detalle;
         bool con_humo;

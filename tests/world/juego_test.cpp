@@ -4,12 +4,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <algorithm>
-
 #include <string>
 
-#include "arnes/arnes.h"
-#include "arnes/fixtura.h"
+#include "tests/arnes/arnes.h"
+#include "tests/arnes/fixtura.h"
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/definiciones.h"
@@ -21,6 +19,7 @@
 #include "world/juego.h"
 #include "world/jugador.h"
 #include "world/particulas.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
 
@@ -310,8 +309,7 @@ protected:
         gris(50, 128);
         pal_game[51] = RGB{63, 0, 0};
         create_rgb_table(&tabla_rgb, pal_game, nullptr);
-        doble_buffer = create_bitmap(640, 480);
-        clear_to_color(doble_buffer, 77);
+        doble_buffer = solido(640, 480, 77);
     }
     void TearDown() override
     {

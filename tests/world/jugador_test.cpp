@@ -42,8 +42,7 @@ struct Nave : public ::testing::Test {
 
         memset(&jugador, 0, sizeof jugador);
         for (int i = 0; i < 3; i++) {
-            jugador.spr[i] = create_bitmap(40, 30);
-            clear_to_color(jugador.spr[i], i + 1);
+            jugador.spr[i] = solido(40, 30, i + 1);
         }
         jugador.energia = 200;
         jugador.x = itofix(300);
@@ -81,15 +80,7 @@ struct Nave : public ::testing::Test {
         tiempo_bomba = tiempo;
     }
 
-    // One ship tick with exactly these keys held.
-    void tick(std::vector<int> teclas)
-    {
-        memset((void *)key, 0, KEY_MAX);
-        for (int k : teclas) key[k] = 1;
-        controlar_jugador();
-        mover_jugador(scroll_mapa);
-    }
-
+    // The control step with exactly these keys held.
     void controles(std::vector<int> teclas)
     {
         memset((void *)key, 0, KEY_MAX);
@@ -97,10 +88,16 @@ struct Nave : public ::testing::Test {
         controlar_jugador();
     }
 
+    // One ship tick: the control step, then the move.
+    void tick(std::vector<int> teclas)
+    {
+        controles(teclas);
+        mover_jugador(scroll_mapa);
+    }
+
     int cuadro_dibujado()
     {
-        BITMAP *b = create_bitmap(640, 480);
-        clear_to_color(b, 0);
+        BITMAP *b = solido(640, 480, 0);
         dibujar_jugador(b, 0, scroll_mapa);
         int c = getpixel(b, fixtoi(jugador.x) + 20, fixtoi(jugador.y) - scroll_mapa + 15);
         destroy_bitmap(b);
@@ -419,11 +416,6 @@ TEST_F(Nave, ConLaTrampaNuncaMuere)
 
 TEST_F(Nave, HumoDeDanos)
 {
-    auto particulas = [] {
-        int n = 0;
-        for (struct particula *p = lista_particulas; p; p = p->sig) n++;
-        return n;
-    };
     struct caso { int energia, detalle; int ticks_con_humo_min, ticks_con_humo_max; } casos[] = {
         {29, 9, 200, 200}, {1, 10, 200, 200}, {60, 10, 0, 0}, {29, 8, 0, 0}, {59, 9, 60, 140}};
     srand(5);
@@ -434,7 +426,7 @@ TEST_F(Nave, HumoDeDanos)
         for (int i = 0; i < 200; i++) {
             liberar_particulas();
             mover_jugador(scroll_mapa);
-            int n = particulas();
+            int n = contar(lista_particulas);
             if (n) {
                 con_humo++;
                 EXPECT_GE(n, 2);
@@ -465,8 +457,7 @@ TEST_F(Nave, CuadroSegunLaVelocidad)
 
 TEST_F(Nave, DibujoEnLaPosicionRedondeadaMenosLaCamara)
 {
-    BITMAP *b = create_bitmap(640, 480);
-    clear_to_color(b, 0);
+    BITMAP *b = solido(640, 480, 0);
     jugador.x = itofix(100) + 0x8000;  // 100.5 rounds to 101
     jugador.y = itofix(1050);
     dibujar_jugador(b, 0, 1000);

@@ -125,25 +125,18 @@ TEST_F(Mapa, CadenaSobreTodaLaRejilla)
 
 TEST_F(Mapa, EfectosPorCelda)
 {
-    if (!explosiones_listas())
-        GTEST_SKIP() << "poner_explosion adds nothing yet: puffs and explosions cannot be counted";
-    auto cuantas = []() {
-        int n = 0;
-        for (struct explosion *e = explosiones_suelo; e; e = e->sig) n++;
-        return n;
-    };
     nivel_detalle = 10;
     celda(mapa_g, 2, 2) = 30;
     danar_celda_mapa(2, 2, 10);
-    EXPECT_EQ(cuantas(), 1);  // a puff
+    EXPECT_EQ(contar(explosiones_suelo), 1);  // a puff
     liberar_explosiones(&explosiones_suelo);
     celda(mapa_g, 2, 3) = 5;
     danar_celda_mapa(2, 2, 100);
-    EXPECT_EQ(cuantas(), 2);  // one explosion per destroyed cell
+    EXPECT_EQ(contar(explosiones_suelo), 2);  // one explosion per destroyed cell
     liberar_explosiones(&explosiones_suelo);
     celda(mapa_g, 2, 2) = -1;
     danar_celda_mapa(2, 2, 100);
-    EXPECT_EQ(cuantas(), 0);
+    EXPECT_EQ(contar(explosiones_suelo), 0);
 }
 
 // Every pixel of colour 7 that changed lies inside the box; returns how many changed.
@@ -168,8 +161,7 @@ TEST_F(Mapa, Quemadura)
     memset(&mezcla, 200, sizeof mezcla);
     COLOR_MAP quemadura_antes = tabla_quemadura;
     memset(&tabla_quemadura, 100, sizeof tabla_quemadura);
-    BITMAP *crater = create_bitmap(10, 8);
-    clear_to_color(crater, 9);
+    BITMAP *crater = solido(10, 8, 9);
     burn[0] = burn[1] = burn[2] = crater;
     BITMAP *b = create_bitmap(200, 200);
     for (int detalle : {0, 10}) {
@@ -191,9 +183,7 @@ TEST_F(Mapa, Quemadura)
             EXPECT_NE(getpixel(b, 100, 95), 100);
         }
     }
-    // Drawing is solid again afterwards.
-    putpixel(b, 0, 0, 33);
-    EXPECT_EQ(getpixel(b, 0, 0), 33);
+    EXPECT_TRUE(modo_solido()) << "drawing is solid again afterwards";
     // No background, no crater: nothing to draw into.
     dibujar_quemadura(nullptr, 10, 10, 40);
     destroy_bitmap(b);
@@ -242,8 +232,7 @@ TEST_F(Mapa, CeldaDestruidaQuemaElFondo)
     static COLOR_MAP mezcla;
     memset(&mezcla, 200, sizeof mezcla);
     color_map = &mezcla;
-    mapa_fondo = create_bitmap(ANCHO_NIVEL, 200);
-    clear_to_color(mapa_fondo, 7);
+    mapa_fondo = solido(ANCHO_NIVEL, 200, 7);
     // Cell (2, 2): centre (100, 100); the crater within 5 of it, its triangles within 40 more.
     celda(mapa_g, 2, 2) = 10;
     danar_celda_mapa(2, 2, 5);
@@ -264,10 +253,8 @@ struct Colocacion : public Mapa {
     void SetUp() override
     {
         Mapa::SetUp();
-        ancho = create_bitmap(64, 32);
-        clear_to_color(ancho, 3);
-        chico = create_bitmap(10, 10);
-        clear_to_color(chico, 4);
+        ancho = solido(64, 32, 3);
+        chico = solido(10, 10, 4);
         m_ancho = crear_mascara_bitmap(ancho);
         m_chico = crear_mascara_bitmap(chico);
         poner_clase(0, ancho, m_ancho);

@@ -4,7 +4,6 @@
 
 #include "startup/config.h"
 #include "startup/data.h"
-#include "world/explosiones.h"
 
 sprites_efectos::sprites_efectos()
 {
@@ -83,13 +82,4 @@ bool modo_solido()
     bool solido = getpixel(p, 0, 0) == 5;
     destroy_bitmap(p);
     return solido;
-}
-
-bool explosiones_listas()
-{
-    struct explosion *l = nullptr;
-    poner_explosion(&l, 10, 10, 20, 20, 655);
-    bool si = l != nullptr;
-    liberar_explosiones(&l);
-    return si;
 }

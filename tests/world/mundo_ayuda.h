@@ -42,9 +42,6 @@ int contar_color(BITMAP *b, int color);
 // out of the colour table.
 bool modo_solido();
 
-// Whether poner_explosion adds nodes yet: the tests that count explosions need it.
-bool explosiones_listas();
-
 // A seed whose first rand() satisfies ok; srand has been called with it.
 template <class F>
 unsigned semilla_con(F ok)

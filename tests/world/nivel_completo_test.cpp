@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "arnes/arnes.h"
+#include "tests/arnes/arnes.h"
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/definiciones.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "arnes/fixtura.h"
+#include "tests/arnes/fixtura.h"
 #include "startup/data.h"
 #include "startup/nivel.h"
 #include "world/juego.h"

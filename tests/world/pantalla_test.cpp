@@ -16,6 +16,7 @@
 #include "world/juego.h"
 #include "world/particulas.h"
 #include "world/pantalla.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
 
@@ -128,8 +129,7 @@ TEST_F(Tablero, PorcentajeDesdeDetalleCuatro)
         jugador.energia = k.energia;
         clear_to_color(b, fondo);
         dibujar_tablero(b);
-        BITMAP *ref = create_bitmap(640, 480);
-        clear_to_color(ref, fondo);
+        BITMAP *ref = solido(640, 480, fondo);
         if (k.texto)
             textprintf_centre_ex(ref, font, 620, k.y, blanco, -1, "%s", k.texto);
         EXPECT_TRUE(mismos_pixeles(b, ref, 603, 3, 637, 477, blanco))
@@ -147,8 +147,7 @@ TEST_F(Tablero, LineaDeEstadoSombraOCaja)
         nivel_detalle = detalle;
         clear_to_color(b, fondo);
         dibujar_tablero(b);
-        BITMAP *ref = create_bitmap(640, 480);
-        clear_to_color(ref, fondo);
+        BITMAP *ref = solido(640, 480, fondo);
         textprintf_ex(ref, font, 2, 2, blanco, -1, "%s", linea);
         EXPECT_TRUE(mismos_pixeles(b, ref, 0, 0, 400, 20, blanco)) << "detail " << detalle;
         // A pixel past the text inside the box's corner.
@@ -170,10 +169,15 @@ TEST_F(Tablero, LineaDeEstadoSombraOCaja)
 
 TEST_F(Tablero, LineaDeEstadoNoEsFormato)
 {
+    // The name is printed as it is, never read as a format.
     nivel_detalle = 1;
     strcpy(armas_jugador[0].desc_short, "%s%n%d");
-    dibujar_tablero(b);  // must not read the name as a format
-    SUCCEED();
+    dibujar_tablero(b);
+    int blanco = makecol(255, 255, 255);
+    BITMAP *ref = solido(640, 480, fondo);
+    textout_ex(ref, font, "[$000000100][%s%n%d:0042][B:2]", 2, 2, blanco, -1);
+    EXPECT_TRUE(mismos_pixeles(b, ref, 0, 0, 400, 20, blanco));
+    destroy_bitmap(ref);
 }
 
 class Cuadro : public Tablero {
@@ -238,8 +242,7 @@ TEST_F(Cuadro, LineaDeCuadrosPorSegundo)
 
     quiere_debug = 1;
     dibujar_juego();
-    BITMAP *ref = create_bitmap(640, 480);
-    clear_to_color(ref, fondo);
+    BITMAP *ref = solido(640, 480, fondo);
     textprintf_ex(ref, font, 0, 470, blanco, 0, "fps:%5d fps_max:%5d fps_min:%5d fps_med:%5d", 31, 60,
                   2147483647, 29);
     // Opaque background of colour 0: the whole text box matches, cut at the play area.
@@ -328,8 +331,7 @@ protected:
         falso.w = w;
         falso.h = h;
         gfx_driver = &falso;
-        screen = create_bitmap(w, h);
-        clear_to_color(screen, 255);
+        screen = solido(w, h, 255);
     }
     // 16 x 16 blocks of the buffer, each its own colour.
     static int color_bloque(int x, int y) { return 1 + (x / 16 + (y / 16) * 40) % 250; }

@@ -18,8 +18,7 @@ protected:
 
     void SetUp() override
     {
-        b = create_bitmap(100, 100);
-        clear_to_color(b, 3);
+        b = solido(100, 100, 3);
     }
 
     void TearDown() override
@@ -34,14 +33,6 @@ protected:
     {
         agregar_particula(x, y, 0, 0, vida, 5, 2, 0, 0, 0, nullptr);
         return lista_particulas;
-    }
-
-    static int cuantas()
-    {
-        int n = 0;
-        for (particula *p = lista_particulas; p; p = p->sig)
-            n++;
-        return n;
     }
 
     int pintados(int color) { return contar_color(b, color); }
@@ -109,7 +100,7 @@ TEST_F(Particulas, QuitarDelMedioConservaElResto)
     quieta(itofix(-100), itofix(1100), 5);
     quieta(itofix(20), itofix(1100), 5);
     tick();
-    ASSERT_EQ(cuantas(), 2);
+    ASSERT_EQ(contar(lista_particulas), 2);
     EXPECT_EQ(lista_particulas->x, itofix(20));
     EXPECT_EQ(lista_particulas->sig->x, itofix(10));
 }
@@ -175,8 +166,7 @@ TEST_F(Particulas, LasCincoFormas)
 
 TEST_F(Particulas, FormaDesconocidaSinSpriteSeQuitaConSpriteVive)
 {
-    BITMAP *spr = create_bitmap(8, 8);
-    clear_to_color(spr, 6);
+    BITMAP *spr = solido(8, 8, 6);
     agregar_particula(itofix(40), itofix(1040), 0, 0, 10, 5, 3, 9, 0, 0, spr);
     agregar_particula(itofix(20), itofix(1020), 0, 0, 10, 5, 3, 9, 0, 0, nullptr);
     dibujar_particulas(b, 0, 1000);
@@ -184,7 +174,7 @@ TEST_F(Particulas, FormaDesconocidaSinSpriteSeQuitaConSpriteVive)
     EXPECT_GT(pintados(6), 30) << "drawn as its sprite";
     EXPECT_EQ(getpixel(b, 44, 44), 6) << "top-left corner at the position";
     tick();
-    ASSERT_EQ(cuantas(), 1);
+    ASSERT_EQ(contar(lista_particulas), 1);
     EXPECT_EQ(lista_particulas->spr, spr);
     liberar_particulas();
     destroy_bitmap(spr);

@@ -35,8 +35,7 @@ struct Premios : public ::testing::Test {
         memset(premios, 0, sizeof premios);
         memset(armas_jugador, 0, sizeof armas_jugador);
         nave = create_bitmap(40, 30);
-        caja = create_bitmap(10, 10);
-        clear_to_color(caja, 6);
+        caja = solido(10, 10, 6);
         jugador.spr[1] = nave;
         jugador.x = itofix(300);
         jugador.y = itofix(1000);
@@ -68,13 +67,6 @@ struct Premios : public ::testing::Test {
     }
 
     static void tick() { mover_premios(0, 900, 600, 480); }
-
-    static int cuantos()
-    {
-        int n = 0;
-        for (nodo_premio *p = lista_premios; p; p = p->sig) n++;
-        return n;
-    }
 };
 
 TEST_F(Premios, ClasesNoDefinidasNoDanNada)
@@ -197,7 +189,7 @@ TEST_F(Premios, VidaDeLaClase)
     quieto(2, itofix(100), itofix(1200));
     quieto(0, itofix(200), itofix(1200));
     for (int i = 0; i < 4; i++) tick();
-    EXPECT_EQ(cuantos(), 2);
+    EXPECT_EQ(contar(lista_premios), 2);
     for (nodo_premio *p = lista_premios; p; p = p->sig) EXPECT_EQ(p->tipo, 0);
 }
 
@@ -246,8 +238,7 @@ TEST_F(Premios, GiroYSinSprite)
     tick();
     EXPECT_EQ(p->x, itofix(600));
     EXPECT_EQ(p->y, itofix(1379));
-    BITMAP *b = create_bitmap(640, 480);
-    clear_to_color(b, 0);
+    BITMAP *b = solido(640, 480, 0);
     p->x = itofix(50);
     p->y = itofix(1000);
     dibujar_premios(b, 0, 900);
@@ -264,8 +255,7 @@ TEST_F(Premios, GiroYSinSprite)
 
 TEST_F(Premios, DibujoConSprite)
 {
-    BITMAP *b = create_bitmap(640, 480);
-    clear_to_color(b, 0);
+    BITMAP *b = solido(640, 480, 0);
     nodo_premio *p = quieto(0, itofix(50), itofix(1000));
     p->angulo = 0;
     dibujar_premios(b, 0, 900);
