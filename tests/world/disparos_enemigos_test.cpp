@@ -413,6 +413,27 @@ TEST_F(DisparosEnemigos, EstelaDesdeDetalle8)
     for (struct particula *p = lista_particulas; p; p = p->sig) EXPECT_NE(p->tipo, 2);
 }
 
+TEST_F(DisparosEnemigos, ColoresDeEstelaFueraDeRangoSeAcotan)
+{
+    // makecol reads the RGB table by the components' top bits: 300 or -20 would read past it.
+    static RGB_MAP tabla;
+    create_rgb_table(&tabla, default_palette, NULL);
+    RGB_MAP *antes = rgb_map;
+    rgb_map = &tabla;
+    arma->est_cant_min = arma->est_cant_max = 1;
+    arma->est_vida_min = arma->est_vida_max = 20;
+    arma->est_color_r_min = arma->est_color_r_max = 300;
+    arma->est_color_g_min = arma->est_color_g_max = -20;
+    arma->est_color_b_min = arma->est_color_b_max = 1000;
+    nivel_detalle = 10;
+    liberar_particulas();
+    disparo(100, 1100);
+    mover_disparos_enemigos(1000);
+    ASSERT_TRUE(lista_particulas);
+    EXPECT_EQ(lista_particulas->color, makecol(255, 0, 255));
+    rgb_map = antes;
+}
+
 TEST_F(DisparosEnemigos, Dibujo)
 {
     BITMAP *d = solido(640, 480, 0);
