@@ -56,6 +56,13 @@ DATAFILE *Contenido::principal = nullptr;
 DATAFILE *Contenido::menu = nullptr;
 DATAFILE *Contenido::ia = nullptr;
 
+// Program names are compared without letter case, as the game looks them up.
+std::string mayusculas(std::string n)
+{
+    for (auto &c : n) c = (char)toupper((unsigned char)c);
+    return n;
+}
+
 // The type a definition key names, or 0 for keys that hold no object name.
 int tipo_de_clave(const std::string &clave)
 {
@@ -105,9 +112,7 @@ TEST_F(Contenido, FotogramasDeLaNaveYProgramasDeIa)
     std::set<std::string> programas;
     for (DATAFILE *d = ia; d->type != DAT_END; d++) {
         if (d->type != DAT_IA) continue;
-        std::string n = get_datafile_property(d, DAT_NAME);
-        for (auto &c : n) c = (char)toupper((unsigned char)c);
-        programas.insert(n);
+        programas.insert(mayusculas(get_datafile_property(d, DAT_NAME)));
     }
     EXPECT_FALSE(programas.empty());
     ASSERT_TRUE(usar_texto("enemigos"));
@@ -116,8 +121,7 @@ TEST_F(Contenido, FotogramasDeLaNaveYProgramasDeIa)
         snprintf(sec, sizeof(sec), "ENEMIGO_%d", i);
         std::string n = get_config_string(sec, "tipo_ia", "null");
         if (n == "null") continue;
-        for (auto &c : n) c = (char)toupper((unsigned char)c);
-        EXPECT_TRUE(programas.count(n)) << sec << " tipo_ia = " << n;
+        EXPECT_TRUE(programas.count(mayusculas(n))) << sec << " tipo_ia = " << n;
     }
 }
 

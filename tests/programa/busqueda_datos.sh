@@ -6,8 +6,7 @@ otro=$TRABAJO/otro
 mkdir -p "$otro"
 iniciar_x
 
-(cd "$otro" && exec "$JUEGO/solvane" -nosound >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
-PID_JUEGO=$!
+arrancar_juego_en "$otro" -nosound
 esperar_ventana
 sleep 1
 salir_del_menu
@@ -17,8 +16,7 @@ esperar_fin 20
 
 # A "solvmain.dat" here without a palette shadows the good one beside the executable.
 cp "$JUEGO/solvmnu.dat" "$otro/solvmain.dat"
-(cd "$otro" && exec "$JUEGO/solvane" -nosound >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
-PID_JUEGO=$!
+arrancar_juego_en "$otro" -nosound
 esperar_fin 20
 [ "$CODIGO" = 1 ] || fallar "current-directory datafile: exit status $CODIGO"
 [ "$(salida)" = "ERROR: no existe pal_game en solvmain.dat" ] || fallar "wrong message"

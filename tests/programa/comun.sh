@@ -1,15 +1,27 @@
 # Shared functions of the whole-program tests. Source it, then:
 #   preparar_juego "$1"      copy of the game folder in a fresh temp dir ($JUEGO), sound config
+#   vaciar_enemigos DAT...   level datafiles of the copy with empty enemy placement grids
+#   cuadro_nave              name of the ship's frame at rest (spr_1 of "jugador")
 #   iniciar_x                private Xvfb on a free display ($DISPLAY)
-#   arrancar_juego ARGS...   start ./solvane in $JUEGO in the background ($PID_JUEGO)
+#   arrancar_juego ARGS...   start the game in $JUEGO in the background ($PID_JUEGO)
+#   arrancar_juego_en DIR ARGS...   the same with DIR as the current directory
 #   esperar_ventana          the game's window id ($VENTANA)
+#   mantener NAME SECONDS    hold a key on the game's window
+#   enfocar                  pointer on the game's window and the focus there
 #   tecla NAME               hold a key 0.2 s on the game's window
+#   salir_del_menu           Esc: leaves the title menu
 #   captura FILE             screenshot of the whole X screen
+#   barra_energia FILE       red,green (0-255) of the HUD's energy bar in a screenshot
+#   hay_barra R,G            whether that is the bar's red: a game is in play
 #   esperar_fin SECONDS      wait for the game; $CODIGO is its exit status, 124 on timeout
 #   salida                   what the game printed on stdout
 #   fallar MESSAGE           report and exit 1
 # Everything started here is stopped and removed on exit.
 set -u
+
+# The 640x480 picture sits centred on the 1024x768 X screen; its left 600 pixels are the play area.
+OX=192
+OY=144
 
 TRABAJO=$(mktemp -d /tmp/solv_prog_XXXXXX)
 JUEGO=$TRABAJO/juego
@@ -88,9 +100,37 @@ iniciar_x() {
     fallar "no free X display"
 }
 
-arrancar_juego() {
-    (cd "$JUEGO" && exec ./solvane "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
+arrancar_juego_en() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
     PID_JUEGO=$!
+}
+
+arrancar_juego() {
+    arrancar_juego_en "$JUEGO" "$@"
+}
+
+# No enemy may fly through the pictures or hold a level at the top: each level keeps its
+# ground and music, with one empty placement grid for every skill.
+vaciar_enemigos() {
+    local n obj
+    head -c 6000 /dev/zero > "$TRABAJO/enem_g"
+    for n in "$@"; do
+        for obj in $(dat "$n" -l 2>/dev/null | awk '{print $4}' | grep -i '^enem_g'); do
+            dat "$n" -d "$obj" >/dev/null 2>&1 || fallar "cannot strip $obj from $n"
+        done
+        (cd "$TRABAJO" && dat "$n" -a -t DATA enem_g >/dev/null 2>&1) || fallar "cannot add enem_g to $n"
+    done
+}
+
+# Prints nothing when the name is not found (callers say so: this runs in a subshell).
+cuadro_nave() {
+    local texto=$TRABAJO/jugador.txt
+    dat "$JUEGO/solvmain.dat" -e jugador -o "$texto" >/dev/null 2>&1 || return 0
+    # spr_1 of the [jugador] section, in any letter case (dat finds names in any case too).
+    awk -F= 'tolower($0) ~ /^\[/ { s = tolower($0) }
+             s == "[jugador]" && tolower($1) ~ /^ *spr_1 *$/ { gsub(/[ \r]/, "", $2); print $2; exit }' "$texto"
 }
 
 esperar_ventana() {
@@ -105,17 +145,39 @@ esperar_ventana() {
     fallar "no game window after 10 s"
 }
 
-tecla() {
-    # No window manager: the focus follows the pointer, and XTEST keys go to the focus.
+# No window manager: the focus follows the pointer, and XTEST keys go to the focus.
+enfocar() {
     xdotool mousemove --window "$VENTANA" 100 100 >/dev/null 2>&1
     xdotool windowfocus "$VENTANA" >/dev/null 2>&1
+}
+
+mantener() {
+    enfocar
     xdotool keydown "$1"
-    sleep 0.2
+    sleep "$2"
     xdotool keyup "$1"
+}
+
+tecla() {
+    mantener "$1" 0.2
+}
+
+salir_del_menu() {
+    tecla Escape
 }
 
 captura() {
     import -window root "$1"
+}
+
+# A pixel of the strip right of the play area, half-way down.
+barra_energia() {
+    local p="p{$((OX + 620)),$((OY + 240))}"
+    convert "$1" -format "%[fx:int(255*$p.r)],%[fx:int(255*$p.g)]" info:
+}
+
+hay_barra() {
+    [ "${1%,*}" -gt 100 ] && [ "${1#*,}" -lt 40 ]
 }
 
 esperar_fin() {
@@ -136,9 +198,4 @@ esperar_fin() {
 
 salida() {
     cat "$TRABAJO/stdout"
-}
-
-# Leaves the title menu.
-salir_del_menu() {
-    tecla Escape
 }

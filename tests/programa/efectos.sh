@@ -7,14 +7,7 @@
 preparar_juego "$1"
 [ -f "$JUEGO/nivel_5.dat" ] || fallar "no level 5 in $1"
 
-# No enemy may hold a level at the top: empty placement grids, the ground kept.
-head -c 6000 /dev/zero > "$TRABAJO/enem_g"
-for n in "$JUEGO"/nivel_1.dat "$JUEGO"/nivel_5.dat; do
-    for obj in $(dat "$n" -l 2>/dev/null | awk '{print $4}' | grep -i '^enem_g'); do
-        dat "$n" -d "$obj" >/dev/null 2>&1 || fallar "cannot strip $obj from $n"
-    done
-    (cd "$TRABAJO" && dat "$n" -a -t DATA enem_g >/dev/null 2>&1) || fallar "cannot add enem_g to $n"
-done
+vaciar_enemigos "$JUEGO"/nivel_1.dat "$JUEGO"/nivel_5.dat
 
 # The game script of the copy: three levels.
 (cd "$TRABAJO" && dat "$JUEGO/solvmain.dat" -e -o guion_original.txt gamescript >/dev/null 2>&1) ||
@@ -40,8 +33,8 @@ contar() {
 FUEGO='(r>0.7 && b<0.3 && g<r*0.9) ? 1 : 0'
 LLUVIA='(r<0.25 && g>0.35 && g<0.5 && b>0.64 && b<0.81) ? 1 : 0'
 
-# The picture of the game inside the X screen (centred at +192+144).
-X_JUEGO="640x480+192+144"
+# The picture of the game inside the X screen.
+X_JUEGO="640x480+$OX+$OY"
 
 pantallazo() {
     local f=$1
@@ -61,7 +54,7 @@ pantallazo() {
 # text alone (the ground scrolls under it), right of the corner where an alert leaves the pointer.
 hud() {
     captura "$TRABAJO/hud.png"
-    convert "$TRABAJO/hud.png" -crop 100x12+202+144 +repage -fx 'r>0.97 && g>0.97 && b>0.97' \
+    convert "$TRABAJO/hud.png" -crop "100x12+$((OX + 10))+$OY" +repage -fx 'r>0.97 && g>0.97 && b>0.97' \
         -format '%#' info:
 }
 esperar_nivel_nuevo() {

@@ -12,13 +12,10 @@ sleep 1.5
 captura "$TRABAJO/inicio.png"
 
 # Fire held, the ship sweeping left and right over the ground.
-xdotool mousemove --window "$VENTANA" 100 100 >/dev/null 2>&1
-xdotool windowfocus "$VENTANA" >/dev/null 2>&1
+enfocar
 xdotool keydown z
 for lado in Right Left Right Left Right Left; do
-    xdotool keydown "$lado"
-    sleep 1.2
-    xdotool keyup "$lado"
+    mantener "$lado" 1.2
 done
 captura "$TRABAJO/juego.png"
 sleep 0.5
@@ -26,11 +23,11 @@ captura "$TRABAJO/juego2.png"
 xdotool keyup z
 kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended during play"
 
-# The play area (600 x 480 at +192+144 of the X screen) is alive: the picture moves and holds
-# many colours (background, ship, enemies, shots, explosions).
+# The play area is alive: the picture moves and holds many colours (background, ship, enemies,
+# shots, explosions).
 cambio=$(compare -metric AE "$TRABAJO/juego.png" "$TRABAJO/juego2.png" null: 2>&1 || true)
 [ "${cambio%% *}" -gt 1000 ] 2>/dev/null || fallar "the play area does not move ($cambio)"
-colores=$(convert "$TRABAJO/juego.png" -crop 600x480+192+144 +repage -unique-colors -format '%w' info:)
+colores=$(convert "$TRABAJO/juego.png" -crop "600x480+$OX+$OY" +repage -unique-colors -format '%w' info:)
 [ "$colores" -gt 40 ] || fallar "only $colores colours in the play area"
 
 tecla Escape

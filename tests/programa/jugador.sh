@@ -4,16 +4,7 @@
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 
-# No enemy of the first level may fly through the pictures: empty placement grids.
-head -c 6000 /dev/zero > "$TRABAJO/enem_g"
-for obj in $(dat "$JUEGO/nivel_1.dat" -l 2>/dev/null | awk '{print $4}' | grep -i '^enem_g'); do
-    dat "$JUEGO/nivel_1.dat" -d "$obj" >/dev/null 2>&1 || fallar "cannot strip $obj"
-done
-(cd "$TRABAJO" && dat "$JUEGO/nivel_1.dat" -a -t DATA enem_g >/dev/null 2>&1) || fallar "cannot add enem_g"
-
-# The picture sits at +192+144 on the 1024x768 screen; the play area is its left 600 pixels.
-OX=192
-OY=144
+vaciar_enemigos "$JUEGO/nivel_1.dat"
 
 # Plays from the title until the HUD's energy bar shows (a menu, shop or cut-scene in between
 # takes the Enter too).
@@ -23,9 +14,8 @@ empezar_partida() {
         tecla Return
         sleep 1.5
         captura "$TRABAJO/juego.png"
-        barra=$(convert "$TRABAJO/juego.png" -format \
-            '%[fx:int(255*p{812,384}.r)],%[fx:int(255*p{812,384}.g)]' info:)
-        [ "${barra%,*}" -gt 100 ] && [ "${barra#*,}" -lt 40 ] && return 0
+        barra=$(barra_energia "$TRABAJO/juego.png")
+        hay_barra "$barra" && return 0
     done
     fallar "no game in play after Enter ($barra)"
 }
@@ -87,17 +77,7 @@ posicion_nave() {
     echo "$(($2 - PX)),$(($3 + 240 - PY))"
 }
 
-mantener() {
-    xdotool keydown "$1"
-    sleep "$2"
-    xdotool keyup "$1"
-}
-
-# Frame 1, the one at rest.
-frame=$(dat "$JUEGO/solvmain.dat" -e jugador -o "$TRABAJO/jugador.txt" >/dev/null 2>&1 &&
-    awk -F= 'tolower($0) ~ /^\[/ { s = tolower($0) }
-             s == "[jugador]" && tolower($1) ~ /^ *spr_1 *$/ { gsub(/[ \r]/, "", $2); print tolower($2); exit }' \
-        "$TRABAJO/jugador.txt")
+frame=$(cuadro_nave)
 [ -n "$frame" ] || fallar "no spr_1 in the ship's definition"
 
 # Keyboard.
@@ -164,8 +144,7 @@ quieto=$(diferencia_franja "$TRABAJO/antes.png" "$TRABAJO/quieto.png" "$x" "$y")
 fuego=$(diferencia_franja "$TRABAJO/quieto.png" "$TRABAJO/fuego.png" "$x" "$y")
 [ "$quieto" -lt 10 ] || fallar "the ground above the idle ship changed ($quieto pixels)"
 [ "$fuego" -gt 30 ] || fallar "no shots above the ship ($fuego pixels changed while firing)"
-kill "$PID_JUEGO" 2>/dev/null
-wait "$PID_JUEGO" 2>/dev/null
+parar "$PID_JUEGO"
 PID_JUEGO=
 
 # Mouse, switched on in the settings file.

@@ -10,18 +10,9 @@ digi_card = ALSA
 alsa_device = file:FILE=$AUDIO,FORMAT=raw
 FIN
 
-# No enemy may hold a level at the top: every level keeps its background and music, with an
-# empty placement grid for each skill.
-head -c 6000 /dev/zero > "$TRABAJO/enem_g"
-niveles=0
-for n in "$JUEGO"/nivel_*.dat; do
-    for obj in $(dat "$n" -l 2>/dev/null | awk '{print $4}' | grep -i '^enem_g'); do
-        dat "$n" -d "$obj" >/dev/null 2>&1 || fallar "cannot strip $obj from $n"
-    done
-    (cd "$TRABAJO" && dat "$n" -a -t DATA enem_g >/dev/null 2>&1) || fallar "cannot add enem_g to $n"
-    niveles=$((niveles + 1))
-done
+niveles=$(ls "$JUEGO"/nivel_*.dat 2>/dev/null | wc -l)
 [ "$niveles" -gt 0 ] || fallar "no level datafiles in $1"
+vaciar_enemigos "$JUEGO"/nivel_*.dat
 
 iniciar_x
 arrancar_juego -crazy_speed
@@ -32,9 +23,8 @@ tecla Return
 inicio=$(date +%s)
 sleep 4
 captura "$TRABAJO/nivel.png"
-# The HUD's energy bar: the strip right of the play area (screen centred at +192+144).
-barra=$(convert "$TRABAJO/nivel.png" -format '%[fx:int(255*p{812,384}.r)],%[fx:int(255*p{812,384}.g)]' info:)
-[ "${barra%,*}" -gt 100 ] && [ "${barra#*,}" -lt 40 ] || fallar "no energy bar in play ($barra)"
+barra=$(barra_energia "$TRABAJO/nivel.png")
+hay_barra "$barra" || fallar "no energy bar in play ($barra)"
 
 # A level takes about 13 s at 10 pixels a tick; the alert is the first picture that stands still.
 quieto=0

@@ -10,6 +10,7 @@
 #include "startup/data.h"
 #include "startup/definiciones.h"
 #include "startup/ia.h"
+#include "tests/startup/fatal_prueba.h"
 #include "tests/startup/juego_prueba.h"
 
 namespace {
@@ -27,11 +28,11 @@ std::string preparar(const std::string &caso, const std::vector<std::string> &ca
 
 void cargar_en(const std::string &dir)
 {
-    fflush(stdout);
-    dup2(2, 1);  // the fatal message goes to stdout; the death test reads stderr
-    if (chdir(dir.c_str()) != 0) exit(3);
-    fuente_defecto = font;
-    cargar_datos_juego();
+    fatal_a_stderr([&] {
+        if (chdir(dir.c_str()) != 0) exit(3);
+        fuente_defecto = font;
+        cargar_datos_juego();
+    });
     exit(0);
 }
 

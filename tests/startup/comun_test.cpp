@@ -1,11 +1,12 @@
 // Start-up switches, random bounds and the fatal-error routine.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "startup/comun.h"
+#include "tests/startup/fatal_prueba.h"
 
 namespace {
 
@@ -114,18 +115,10 @@ TEST(AzarEntre, LimitesExtremosNoDesbordan)
     }
 }
 
-// allegro_message without a display writes to stdout; the death test only sees stderr.
-void error_a_stderr(const char *mensaje)
-{
-    fflush(stdout);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    levantar_error(mensaje);
-}
-
 TEST(LevantarError, MuestraElTextoYSaleConUno)
 {
-    EXPECT_EXIT(error_a_stderr("ERROR: prueba\nsegunda linea"), ::testing::ExitedWithCode(1),
-                "ERROR: prueba\nsegunda linea\n");
+    EXPECT_EXIT(fatal_a_stderr([] { levantar_error("ERROR: prueba\nsegunda linea"); }),
+                ::testing::ExitedWithCode(1), "ERROR: prueba\nsegunda linea\n");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The settings file: round trip, partial files and values out of range.
 #include <allegro.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "startup/config.h"
+#include "tests/arnes/fixtura.h"
 
 namespace {
 
@@ -34,23 +34,18 @@ void valores_iniciales()
 
 class Configuracion : public ::testing::Test {
 protected:
-    char dir[64];
     char previo[4096];
     void SetUp() override
     {
         ASSERT_NE(getcwd(previo, sizeof(previo)), nullptr);
-        snprintf(dir, sizeof(dir), "/tmp/solv_cfg_XXXXXX");
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        ASSERT_EQ(chdir(dir), 0);
+        ASSERT_EQ(chdir(crear_carpeta_temporal().c_str()), 0);
         valores_iniciales();
     }
     void TearDown() override
     {
         set_config_file("/dev/null");
         set_config_data("", 0);
-        unlink("solvane.cfg");
         ASSERT_EQ(chdir(previo), 0);
-        rmdir(dir);
     }
     void escribir(const std::string &texto)
     {

@@ -1,16 +1,16 @@
 // Object lookup by name, type and nested paths; datafile search.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "startup/datafile.h"
+#include "tests/arnes/fixtura.h"
 #include "tests/startup/datafile_memoria.h"
 
 namespace {
 
-int bmp_a, bmp_b, smp_a, txt_a, vacio_a, vacio_b;
+int bmp_a, bmp_b, smp_a, vacio_a, vacio_b;
 
 struct Busqueda : public ::testing::Test {
     datafile_memoria sprites, nivel, raiz, vacio;
@@ -34,7 +34,6 @@ struct Busqueda : public ::testing::Test {
         agregar_objeto(raiz, NULL, DAT_SAMPLE, &vacio_a);
         agregar_texto(raiz, "texto", "abc\n");
         agregar_texto(raiz, "cero", "");
-        (void)txt_a;
         dat = terminar_datafile(raiz);
     }
     void *busca(const char *nombre, int tipo)
@@ -147,9 +146,7 @@ TEST(ArchivoDatos, NombreExistenteTalCual)
 {
     char previo[4096];
     ASSERT_NE(getcwd(previo, sizeof(previo)), nullptr);
-    char dir[] = "/tmp/solv_dat_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    ASSERT_EQ(chdir(dir), 0);
+    ASSERT_EQ(chdir(crear_carpeta_temporal().c_str()), 0);
     FILE *f = fopen("prueba.dat", "wb");
     ASSERT_NE(f, nullptr);
     fclose(f);
@@ -162,10 +159,7 @@ TEST(ArchivoDatos, NombreExistenteTalCual)
     EXPECT_EQ(cargar_datafile_objeto("no_existe_xyz.dat", "pal_game"), nullptr);
     // An empty file is no datafile.
     EXPECT_EQ(cargar_datafile("prueba.dat"), nullptr);
-
-    unlink("prueba.dat");
     ASSERT_EQ(chdir(previo), 0);
-    rmdir(dir);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Player, prize and enemy definitions read from text objects of an in-memory main datafile.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "startup/ia.h"
 #include "startup/mascara.h"
 #include "tests/startup/datafile_memoria.h"
+#include "tests/startup/fatal_prueba.h"
 
 namespace {
 
@@ -150,13 +150,6 @@ TEST_F(Definiciones, JugadorClavesYAnchos)
     EXPECT_EQ(a2.mascara, nullptr);
     // The same sample as snd_0 of weapon 1 and snd_1 of weapon 2: the later write wins.
     EXPECT_EQ(sonido->priority, 50);
-}
-
-void fatal_a_stderr(void (*f)(void))
-{
-    fflush(stdout);
-    dup2(2, 1);
-    f();
 }
 
 TEST_F(Definiciones, JugadorFaltaUnFotograma)

@@ -4,11 +4,10 @@
 #include <climits>
 #include <cstring>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 #include "startup/ia.h"
 #include "tests/startup/datafile_memoria.h"
+#include "tests/startup/fatal_prueba.h"
 
 namespace {
 
@@ -114,13 +113,8 @@ TEST_F(ProgramasIa, NombreAusenteOLargo)
 
 TEST(CacheIa, FaltaElArchivoEsFatal)
 {
-    EXPECT_EXIT(
-        {
-            fflush(stdout);
-            dup2(2, 1);
-            hacer_cache_ia("/nonexistent/ia.dat");
-        },
-        ::testing::ExitedWithCode(1), "ERROR: fallo hacer_cache_ia\\(\\);");
+    EXPECT_EXIT(fatal_a_stderr([] { hacer_cache_ia("/nonexistent/ia.dat"); }),
+                ::testing::ExitedWithCode(1), "ERROR: fallo hacer_cache_ia\\(\\);");
 }
 
 }  // namespace

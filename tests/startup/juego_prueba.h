@@ -66,12 +66,12 @@ inline int ejecutar(const std::string &orden)
     return system(("(" + orden + ") >/dev/null 2>&1").c_str());
 }
 
-// Builds the folder once (a death test's child process finds it ready). Returns the folder.
+// Builds the folder once and reuses it while it is newer than this file, so a death test's
+// child finds it ready. Returns the folder, or "" when packing fails.
 inline std::string juego_prueba()
 {
     std::string dir = "juego_prueba";
     std::string listo = dir + "/listo";
-    // Reused while it is newer than this file (death-test children find it ready).
     struct stat fuente, hecho;
     if (stat(listo.c_str(), &hecho) == 0 &&
         (stat(__FILE__, &fuente) != 0 || fuente.st_mtime < hecho.st_mtime))

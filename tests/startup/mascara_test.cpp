@@ -1,8 +1,8 @@
 // Collision masks against a per-pixel brute force.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <random>
+#include <vector>
 
 #include "startup/mascara.h"
 

@@ -110,7 +110,10 @@ TEST_F(Sombras, SoloDesdeDetalleSeis)
     dibujar_sombra(dest, s, 50, 50);
     caja(dest, &x0, &y0, &x1, &y1);
     EXPECT_NE(x1, -1);
-    dibujar_sombra(dest, NULL, 50, 50);  // a frame without shadow
+    clear_bitmap(dest);
+    dibujar_sombra(dest, NULL, 50, 50);  // a frame without shadow draws nothing
+    caja(dest, &x0, &y0, &x1, &y1);
+    EXPECT_EQ(x1, -1);
     destroy_bitmap(s);
     destroy_bitmap(dest);
 }
