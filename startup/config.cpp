@@ -112,9 +112,3 @@ void salvar_configuracion(void)
     // Write it now rather than at library shutdown, so a later crash cannot lose it.
     flush_config_file();
 }
-
-int joystick_elegido(void)
-{
-    if (numero_de_joystick < 0 || numero_de_joystick >= num_joysticks) return 0;
-    return numero_de_joystick;
-}

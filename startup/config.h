@@ -31,7 +31,4 @@ void poner_teclas_defecto(void);
 void cargar_configuracion(void);
 void salvar_configuracion(void);
 
-// numero_de_joystick when it names an installed joystick, else 0: safe as an index into joy[].
-int joystick_elegido(void);
-
 #endif

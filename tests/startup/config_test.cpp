@@ -194,8 +194,6 @@ TEST_F(Configuracion, JoystickQueNoExisteEsElCero)
     cargar_configuracion();
     EXPECT_EQ(quiere_usar_joystick, -1);
     EXPECT_EQ(numero_de_joystick, 0);
-    numero_de_joystick = 3;
-    EXPECT_EQ(joystick_elegido(), 0);
 }
 
 }  // namespace
