@@ -1,6 +1,9 @@
-// The game's look for every dialog and menu.
+// The game's look for every dialog and menu: light grey bevelled panels, drawn through the
+// library's GUI hooks so that alerts, menus and the mode selector share it.
 #ifndef SOLVANE_TEMA_H
 #define SOLVANE_TEMA_H
+
+#include <allegro.h>
 
 // Palette indexes of the theme's greys; set by instalar_tema_gui for the palette in force.
 extern int color_cara;
@@ -10,7 +13,37 @@ extern int color_oscuro;
 extern int color_blanco;
 extern int color_negro;
 
-// Run after every change of palette or rgb_map.
+// Bevel styles: bit 0 sunken (else raised), bit 1 highlighted.
+#define BISEL_HUNDIDO 1
+#define BISEL_RESALTADO 2
+
+// Run after every change of palette or rgb_map: the colours are palette indexes.
 void instalar_tema_gui(void);
+
+void tema_marco_3d(BITMAP *bmp, int x, int y, int w, int h, int estilo);
+void tema_rect_punteado(BITMAP *bmp, int x1, int y1, int x2, int y2, int c1, int c2);
+void tema_dibujar_menu(int x, int y, int w, int h);
+void tema_dibujar_item_menu(MENU *item, int x, int y, int w, int h, int bar, int sel);
+void tema_dibujar_scroll(DIALOG *d, int total, int primero, int visibles);
+void tema_dibujar_lista(DIALOG *d);
+void tema_dibujar_texto(BITMAP *bmp, DIALOG *d, int alineacion);
+
+// Dialog procedures. A button's dp2 is NULL or an int (*)(void) callback run instead of closing;
+// a text's d1 is its alignment (0 left, 1 centred on x, 2 centred in the row, 3 right);
+// a shadow box's d1 is its bevel style.
+int tema_shadow_box_proc(int msg, DIALOG *d, int c);
+int tema_box_proc(int msg, DIALOG *d, int c);
+int tema_text_proc(int msg, DIALOG *d, int c);
+int tema_ctext_proc(int msg, DIALOG *d, int c);
+int tema_rtext_proc(int msg, DIALOG *d, int c);
+int tema_button_proc(int msg, DIALOG *d, int c);
+int tema_check_proc(int msg, DIALOG *d, int c);
+int tema_slider_proc(int msg, DIALOG *d, int c);
+int tema_edit_proc(int msg, DIALOG *d, int c);
+int tema_list_proc(int msg, DIALOG *d, int c);
+int tema_text_list_proc(int msg, DIALOG *d, int c);
+int tema_textbox_proc(int msg, DIALOG *d, int c);
+int tema_bitmap_proc(int msg, DIALOG *d, int c);
+int tema_paleta_proc(int msg, DIALOG *d, int c);
 
 #endif

@@ -10,6 +10,7 @@
 #   enfocar                  pointer on the game's window and the focus there
 #   tecla NAME               hold a key 0.2 s on the game's window
 #   salir_del_menu           Esc: leaves the title menu
+#   nueva_partida            from the title screen into play at level 1, medium skill
 #   captura FILE             screenshot of the whole X screen
 #   barra_energia FILE       red,green (0-255) of the HUD's energy bar in a screenshot
 #   hay_barra R,G            whether that is the bar's red: a game is in play
@@ -164,6 +165,11 @@ tecla() {
 
 salir_del_menu() {
     tecla Escape
+}
+
+# Every step between the title and play goes here, so the scripts follow the game's start.
+nueva_partida() {
+    tecla Return
 }
 
 captura() {

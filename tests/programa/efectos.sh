@@ -71,7 +71,7 @@ iniciar_x
 arrancar_juego -crazy_speed -meldavin
 esperar_ventana
 sleep 1.5
-tecla Return
+nueva_partida
 sleep 1.5
 
 # The coast before any shot, then with fire held and the bomb.

@@ -7,7 +7,7 @@ iniciar_x
 arrancar_juego -meldavin -steroids
 esperar_ventana
 sleep 1.5
-tecla Return
+nueva_partida
 sleep 1.5
 captura "$TRABAJO/inicio.png"
 

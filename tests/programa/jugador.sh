@@ -11,7 +11,7 @@ vaciar_enemigos "$JUEGO/nivel_1.dat"
 empezar_partida() {
     local i barra
     for i in 1 2 3 4 5 6; do
-        tecla Return
+        nueva_partida
         sleep 1.5
         captura "$TRABAJO/juego.png"
         barra=$(barra_energia "$TRABAJO/juego.png")

@@ -19,7 +19,7 @@ arrancar_juego -crazy_speed
 esperar_ventana
 sleep 1.5
 captura "$TRABAJO/titulo.png"
-tecla Return
+nueva_partida
 inicio=$(date +%s)
 sleep 4
 captura "$TRABAJO/nivel.png"
