@@ -72,8 +72,11 @@ int cargar_nivel(int nivel, int solo_comprobar)
     info_nivel.clima_d = get_config_int(seccion, "clima_d", 0);
     info_nivel.musica = NULL;
 
+    // Found the way every other datafile is, so a game started from another folder has levels.
+    char ruta_nivel[TAM_RUTA];
+    buscar_archivo_datos(ruta_nivel, info_nivel.level_dat);
     if (solo_comprobar)
-        return exists(info_nivel.level_dat) ? 0 : 1;
+        return exists(ruta_nivel) ? 0 : 1;
 
     gui_fg_color = makecol(255, 255, 255);
     gui_bg_color = makecol(0, 0, 0);
@@ -82,18 +85,18 @@ int cargar_nivel(int nivel, int solo_comprobar)
     gui_bg_color = makecol(0, 0, 0);
     gui_fg_color = makecol(255, 255, 255);
 
-    datafile_nivel = cargar_datafile_callback(info_nivel.level_dat, callback_carga);
+    datafile_nivel = cargar_datafile_callback(ruta_nivel, callback_carga);
     if (!datafile_nivel)
         return -1;
 
-    char ruta[TAM_NOMBRE_NIVEL + 32];
-    snprintf(ruta, sizeof ruta, "%s#mapa_g", info_nivel.level_dat);
+    char ruta[TAM_RUTA + 32];
+    snprintf(ruta, sizeof ruta, "%s#mapa_g", ruta_nivel);
     if (leer_rejilla(ruta, mapa_g) != 0)
         levantar_error("ERROR: no existe mapa_g en el nivel!");
 
-    snprintf(ruta, sizeof ruta, "%s#enem_g_%d", info_nivel.level_dat, dificultad);
+    snprintf(ruta, sizeof ruta, "%s#enem_g_%d", ruta_nivel, dificultad);
     if (leer_rejilla(ruta, enem_g) != 0) {
-        snprintf(ruta, sizeof ruta, "%s#enem_g", info_nivel.level_dat);
+        snprintf(ruta, sizeof ruta, "%s#enem_g", ruta_nivel);
         if (leer_rejilla(ruta, enem_g) != 0)
             levantar_error("ERROR: no existe enem_g en el nivel!");
     }

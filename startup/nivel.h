@@ -32,7 +32,8 @@ extern int enem_g[CELDAS_MAPA];   // k > 0 places class k - 1 (no bounds check h
 extern BITMAP *mapa_fondo;        // 600 x 4000, owned by the level loop
 extern DATAFILE *datafile_nivel;
 
-// Check mode (solo_comprobar non-zero): 1 when no file named level_dat exists, 0 when it does.
+// Check mode (solo_comprobar non-zero): 1 when level_dat is found nowhere (the datafile search of
+// buscar_archivo_datos), 0 when it is.
 // Load mode: 0 when loaded. -1 in both modes when the main datafile is not loaded, and in load
 // mode when the level datafile cannot be loaded.
 int cargar_nivel(int nivel, int solo_comprobar);

@@ -87,7 +87,10 @@ TEST_F(CargaNivel, ComprobarDiceSiExisteElArchivo)
     EXPECT_EQ(info_nivel.clima_c, 0);
 }
 
-TEST_F(CargaNivel, ComprobarNoBuscaJuntoAlEjecutable)
+// Check and load find the level as the other datafiles are found (the current folder first); a
+// start from another folder, where the level lies beside the executable, is played by
+// tests/programa/otra_carpeta.sh.
+TEST_F(CargaNivel, ComprobarYCargarBuscanComoLosDemasDatafiles)
 {
     crear_nivel_fixtura(dir, "relativo.dat", opciones_nivel_fixtura());
     usar_guion("[nivel_1]\nlevel_dat = relativo.dat\n");
@@ -96,8 +99,9 @@ TEST_F(CargaNivel, ComprobarNoBuscaJuntoAlEjecutable)
     ASSERT_EQ(chdir(dir.c_str()), 0);
     EXPECT_EQ(cargar_nivel(1, -1), 0);
     EXPECT_EQ(cargar_nivel(1, 0), 0) << "a relative name from the current directory loads";
+    EXPECT_EQ(mapa_g[0], valor_mapa_fixtura(0, 0));
     ASSERT_EQ(chdir("/"), 0);
-    EXPECT_EQ(cargar_nivel(1, -1), 1);
+    EXPECT_EQ(cargar_nivel(1, -1), 1) << "found nowhere: no such level";
     ASSERT_EQ(chdir(antes), 0);
 }
 

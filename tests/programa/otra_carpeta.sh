@@ -1,0 +1,17 @@
+# Started from another folder, the game finds its levels beside the executable as it finds its
+# other datafiles: a new game plays level 1 (the energy bar shows) instead of ending at once.
+. "$(dirname "$0")/comun.sh"
+preparar_juego "$1"
+vaciar_enemigos "$JUEGO"/nivel_1.dat
+otro=$TRABAJO/otro
+mkdir -p "$otro"
+iniciar_x
+arrancar_juego_en "$otro" -nosound
+esperar_ventana
+sleep 1.5
+nueva_partida
+sleep 3
+captura "$TRABAJO/juego.png"
+barra=$(barra_energia "$TRABAJO/juego.png")
+hay_barra "$barra" || fallar "no level in play when started from another folder ($barra)"
+echo "ok"
