@@ -182,6 +182,56 @@ static void aviso(const char *texto)
     alert(get_config_text(texto), NULL, NULL, get_config_text("OK"), NULL, 0, 0);
 }
 
+int empezar_nivel(int interactivo)
+{
+    int r = preparar_nivel();
+    if (r != 0)
+        return r;
+    restaurar_paleta_juego();
+    if (interactivo) {
+        ejecutar_tienda();
+        reproducir_cinema(info_nivel.cine_in);
+    }
+    restaurar_paleta_juego();
+    cargar_nivel_juego();
+
+    if (interactivo) {
+        if (install_int_ex(timer_velocidad, BPS_TO_TIMER(30)) != 0)
+            levantar_error("ERROR: no hay espacio para instalar el timer a 30 fps\n");
+        if (install_int(timer_fps, 1000) != 0)
+            levantar_error("ERROR: no hay espacio para instalar el timer a 1000 milisegundos!\n");
+    }
+    contador_velocidad = 0;
+    fps = 0;
+    contador_cuadros = 0;
+    arrancar_nivel();
+    return 0;
+}
+
+void acabar_nivel(int interactivo)
+{
+    detener_musica();
+    if (interactivo) {
+        remove_int(timer_fps);
+        remove_int(timer_velocidad);
+    }
+    terminar_nivel();
+
+    if (jugador.energia < -299) {
+        nivel_terminado = 0;
+        salir_juego = -1;
+        if (interactivo) {
+            reproducir_cinema(game_over);
+            aviso("Game Over");
+        }
+    }
+    if (nivel_terminado) {
+        if (interactivo)
+            reproducir_cinema(info_nivel.cine_out);
+        nivel_actual++;
+    }
+}
+
 void jugar(int continuar)
 {
     salir_juego = 0;
@@ -207,25 +257,11 @@ void jugar(int continuar)
     iniciar_captura_video();
 
     while (!salir_juego) {
-        if (preparar_nivel() != 0) {
+        if (empezar_nivel(-1) != 0) {
             aviso("This is the end of the game");
             salir_juego = -1;
             break;
         }
-        restaurar_paleta_juego();
-        ejecutar_tienda();
-        reproducir_cinema(info_nivel.cine_in);
-        restaurar_paleta_juego();
-        cargar_nivel_juego();
-
-        if (install_int_ex(timer_velocidad, BPS_TO_TIMER(30)) != 0)
-            levantar_error("ERROR: no hay espacio para instalar el timer a 30 fps\n");
-        if (install_int(timer_fps, 1000) != 0)
-            levantar_error("ERROR: no hay espacio para instalar el timer a 1000 milisegundos!\n");
-        contador_velocidad = 0;
-        fps = 0;
-        contador_cuadros = 0;
-        arrancar_nivel();
 
         while (!nivel_terminado && !salir_juego) {
             while (contador_velocidad > 0) {
@@ -248,21 +284,7 @@ void jugar(int continuar)
             }
         }
 
-        detener_musica();
-        remove_int(timer_fps);
-        remove_int(timer_velocidad);
-        terminar_nivel();
-
-        if (jugador.energia < -299) {
-            nivel_terminado = 0;
-            salir_juego = -1;
-            reproducir_cinema(game_over);
-            aviso("Game Over");
-        }
-        if (nivel_terminado) {
-            reproducir_cinema(info_nivel.cine_out);
-            nivel_actual++;
-        }
+        acabar_nivel(-1);
     }
 
     liberar_mundo();

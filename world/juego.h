@@ -37,7 +37,17 @@ void restaurar_paleta_juego(void);
 // One tick of 1/30 s.
 void actualizar_juego(void);
 
-// Steps of jugar shared with the headless harness.
+// The level start and end of jugar, shared with the headless harness, which passes 0 for
+// interactivo: no shop, cut-scenes, timers or alerts.
+// Start: flags, ship, level check, world lists, scroll, then (interactive) the shop and the opening
+// cut-scene, the level load, (interactive) the 30 Hz timers, counters, music and weather. Returns
+// the level check's answer (non-zero: no such level, and nothing after the check is done).
+int empezar_nivel(int interactivo);
+// End: music and (interactive) timers stopped, level freed; a destroyed ship ends the game (with
+// the game-over cut-scene and alert), a completed level plays its closing cut-scene and moves on.
+void acabar_nivel(int interactivo);
+
+// Steps of the level start and end.
 // The back buffer: a system bitmap when a graphics mode is set, else a memory bitmap
 // (create_system_bitmap cannot work without a screen). Fatal when none can be had.
 void crear_doble_buffer(void);

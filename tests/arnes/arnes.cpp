@@ -61,22 +61,12 @@ int arnes_empezar_nivel(int nivel, unsigned int semilla)
     nivel_actual = nivel;
     if (!doble_buffer)
         crear_doble_buffer();
-    restaurar_paleta_juego();
-    int r = preparar_nivel();
-    if (r != 0)
-        return r;
-    restaurar_paleta_juego();
-    cargar_nivel_juego();
-    contador_velocidad = 0;
-    fps = 0;
-    contador_cuadros = 0;
-    arrancar_nivel();
-    return 0;
+    return empezar_nivel(0);
 }
 
 void arnes_terminar_nivel(void)
 {
-    terminar_nivel();
+    acabar_nivel(0);
     liberar_mundo();
 }
 

@@ -8,11 +8,11 @@
 // which becomes the current directory. Returns 0, or -1 when the folder cannot be entered.
 int arnes_cargar_juego(const char *carpeta);
 
-// The set-up jugar does for a level, without shop, cut-scenes and timers; music off.
+// The level start of jugar (empezar_nivel, not interactive: no shop, cut-scenes or timers); music off.
 // Seeds rand() with semilla first. Returns the level check's answer (non-zero: no such level).
 int arnes_empezar_nivel(int nivel, unsigned int semilla);
 
-// Frees the level as jugar does at its end (and the world lists).
+// The level end of jugar (acabar_nivel, not interactive), then the world lists freed.
 void arnes_terminar_nivel(void);
 
 // One tick with exactly these scancodes held (n of them; NULL/0 for none). With dibujar, a frame
