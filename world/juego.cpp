@@ -208,7 +208,7 @@ int empezar_nivel(int interactivo)
     return 0;
 }
 
-void acabar_nivel(int interactivo)
+int acabar_nivel(int interactivo)
 {
     detener_musica();
     if (interactivo) {
@@ -217,19 +217,21 @@ void acabar_nivel(int interactivo)
     }
     terminar_nivel();
 
-    if (jugador.energia < -299) {
+    if (nave_destruida) {
         nivel_terminado = 0;
         salir_juego = -1;
         if (interactivo) {
             reproducir_cinema(game_over);
             aviso("Game Over");
         }
+        return -1;
     }
     if (nivel_terminado) {
         if (interactivo)
             reproducir_cinema(info_nivel.cine_out);
         nivel_actual++;
     }
+    return 0;
 }
 
 void jugar(int continuar)

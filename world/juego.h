@@ -45,7 +45,8 @@ void actualizar_juego(void);
 int empezar_nivel(int interactivo);
 // End: music and (interactive) timers stopped, level freed; a destroyed ship ends the game (with
 // the game-over cut-scene and alert), a completed level plays its closing cut-scene and moves on.
-void acabar_nivel(int interactivo);
+// Returns -1 for that game over, else 0.
+int acabar_nivel(int interactivo);
 
 // Steps of the level start and end.
 // The back buffer: a system bitmap when a graphics mode is set, else a memory bitmap

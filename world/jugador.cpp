@@ -15,6 +15,8 @@
 #include "world/particulas.h"
 #include "world/sonido.h"
 
+int nave_destruida = 0;
+
 #define ACELERACION 0x28000     // 2.5 px per tick
 #define VELOCIDAD_MAXIMA 0xA0000 // 10.0
 #define FRICCION 1311           // about 0.02 px per tick
@@ -262,8 +264,10 @@ static void secuencia_muerte(int w, int h)
         poner_explosion_grande(fixtoi(jugador.x) + w / 2, fixtoi(jugador.y) + h / 2, cantidad,
                                tam, grande);
     }
-    if (jugador.energia <= -300)
+    if (jugador.energia <= ENERGIA_DESTRUIDA) {
+        nave_destruida = -1;
         salir_juego = -1;
+    }
 }
 
 void mover_jugador(int arriba)
@@ -332,6 +336,7 @@ static void poner_en_salida(void)
 void reiniciar_jugador_nivel(void)
 {
     poner_en_salida();
+    nave_destruida = 0;
     jugador.ammo[0] = 9999;
     if (trampa_activa)
         jugador.dinero += 15000;

@@ -14,6 +14,13 @@
 #define CONTROL_ARMA 32
 #define CONTROL_BOMBA 64
 
+// At this energy or below the dying ship is destroyed.
+#define ENERGIA_DESTRUIDA (-300)
+
+// Set in the tick the ship is destroyed and kept until the next level start, whatever energy a
+// prize taken later in that tick adds: the game over follows from it.
+extern int nave_destruida;
+
 void controlar_jugador(void);
 void mover_jugador(int arriba);
 void cambiar_arma_jugador(void);

@@ -64,10 +64,11 @@ int arnes_empezar_nivel(int nivel, unsigned int semilla)
     return empezar_nivel(0);
 }
 
-void arnes_terminar_nivel(void)
+int arnes_terminar_nivel(void)
 {
-    acabar_nivel(0);
+    int r = acabar_nivel(0);
     liberar_mundo();
+    return r;
 }
 
 static void dibujar_aparte(void)

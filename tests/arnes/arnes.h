@@ -12,8 +12,9 @@ int arnes_cargar_juego(const char *carpeta);
 // Seeds rand() with semilla first. Returns the level check's answer (non-zero: no such level).
 int arnes_empezar_nivel(int nivel, unsigned int semilla);
 
-// The level end of jugar (acabar_nivel, not interactive), then the world lists freed.
-void arnes_terminar_nivel(void);
+// The level end of jugar (acabar_nivel, not interactive), then the world lists freed. Returns -1
+// when the level ended in a game over (the ship destroyed), else 0.
+int arnes_terminar_nivel(void);
 
 // One tick with exactly these scancodes held (n of them; NULL/0 for none). With dibujar, a frame
 // is drawn into the back buffer after the tick.

@@ -19,6 +19,7 @@
 #include "world/juego.h"
 #include "world/jugador.h"
 #include "world/particulas.h"
+#include "world/premios.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -143,6 +144,41 @@ TEST_F(Tick, NaveMuriendoNoTerminaElNivel)
     EXPECT_EQ(y_nave(), y) << "a dying ship does not fly out";
     EXPECT_EQ(nivel_terminado, 0);
     jugador.energia = 200;
+}
+
+// Destroyed in the tick that also takes an energy prize: the game is over all the same, and the
+// level end says so; a dying ship that is not yet destroyed is no game over.
+TEST_F(Tick, NaveDestruidaConPremioDeEnergiaEsFinDelJuego)
+{
+    struct premio premios_antes[MAX_PREMIOS];
+    memcpy(premios_antes, premios, sizeof premios);
+    BITMAP *caja = solido(10, 10, 6);
+    premios[0] = {-1, 100, 500, caja, nullptr};
+    trampa_activa = 0;
+    struct caso {
+        int energia;
+        int fin;
+    } casos[] = {{ENERGIA_DESTRUIDA + 1, -1}, {-100, 0}};
+    for (const caso &k : casos) {
+        arnes_terminar_nivel();
+        ASSERT_EQ(arnes_empezar_nivel(1, 77), 0);
+        liberar_enemigos();
+        jugador.energia = k.energia;
+        // Under the ship: taken in this tick, after the ship's own step.
+        struct nodo_premio *p = agregar_premio(0, jugador.x, jugador.y);
+        ASSERT_NE(p, nullptr);
+        p->dx = p->dy = 0;
+        arnes_tick(nullptr, 0, 0);
+        EXPECT_GT(jugador.energia, ENERGIA_DESTRUIDA) << "the prize was taken";
+        EXPECT_EQ(salir_juego, k.fin) << "energy " << k.energia;
+        EXPECT_EQ(arnes_terminar_nivel(), k.fin) << "energy " << k.energia;
+        EXPECT_EQ(salir_juego, k.fin);
+        ASSERT_EQ(arnes_empezar_nivel(1, 77), 0);
+        EXPECT_EQ(nave_destruida, 0) << "a new level starts with a whole ship";
+    }
+    jugador.energia = 200;
+    memcpy(premios, premios_antes, sizeof premios);
+    destroy_bitmap(caja);
 }
 
 int guion_zigzag(int tick, int *teclas)
