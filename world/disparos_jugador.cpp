@@ -157,8 +157,9 @@ void mover_disparos_jugador(int arriba)
             int sw = arma->spr->w, sh = arma->spr->h;
             int columna = (fixtoi(d->x) + sw / 2) / LADO_CELDA;
             int fila = (fixtoi(d->y) + sh / 2) / LADO_CELDA;
-            // Standing ground soaks up half of what the shot has left.
-            if (danar_celda_mapa(columna, fila, dano_suelo(arma->punch)) != 0)
+            // Standing ground soaks up half of what the shot has left; a spent shot (-1) must
+            // not be halved back to 0 and live on.
+            if (danar_celda_mapa(columna, fila, dano_suelo(arma->punch)) != 0 && d->vida > 0)
                 d->vida /= 2;
             int y = fixtoi(d->y);
             if (y < arriba - 120 || y > arriba + 960)

@@ -358,6 +358,41 @@ TEST_F(Disparos, DanoAlSuelo)
     EXPECT_EQ(mapa_g[0 * FILAS_MAPA + 25], 96);
 }
 
+// A shot whose life runs out over standing ground goes at once: the halving never brings it back
+// to life. The basic gun's shots used to fly on over a strong column, damaging cell after cell.
+TEST_F(Disparos, DisparoGastadoSobreSueloSeVa)
+{
+    for (int fila = 0; fila < FILAS_MAPA; fila++)
+        mapa_g[7 * FILAS_MAPA + fila] = 1000000;
+    struct caso { int vida, ticks; } casos[] = {{0, 1}, {1, 2}, {3, 3}, {8, 4}};
+    for (const caso &c : casos) {
+        liberar_disparos_jugador();
+        disparo_jugador *d = (disparo_jugador *)calloc(1, sizeof *d);
+        d->x = itofix(280);
+        d->y = itofix(1000);
+        d->dy = -itofix(8);
+        d->vida = c.vida;
+        lista_disparos_jugador = d;
+        int ticks = 0;
+        while (lista_disparos_jugador && ticks < 100) {
+            mover_disparos_jugador(1000);
+            ticks++;
+        }
+        EXPECT_EQ(ticks, c.ticks) << "life " << c.vida;
+    }
+
+    // Fired with life 0 over the ground: gone in the tick it is fired, never drawn.
+    liberar_disparos_jugador();
+    armas_jugador[0].vida = 0;
+    armas_jugador[0].vy = 0;
+    jugador.x = itofix(262);  // shot centre 282: column 7
+    jugador.ammo[0] = 9999;
+    disparar_jugador();
+    ASSERT_NE(lista_disparos_jugador, nullptr);
+    mover_disparos_jugador(1000);
+    EXPECT_EQ(lista_disparos_jugador, nullptr);
+}
+
 TEST_F(Disparos, Estela)
 {
     armas_jugador[0].est_cant_min = 2;
