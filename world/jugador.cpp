@@ -17,6 +17,9 @@
 
 int nave_destruida = 0;
 
+// The next-weapon key as it was at the last tick.
+static int arma_antes = 0;
+
 #define ACELERACION 0x28000     // 2.5 px per tick
 #define VELOCIDAD_MAXIMA 0xA0000 // 10.0
 #define FRICCION 1311           // about 0.02 px per tick
@@ -116,11 +119,12 @@ static int leer_teclado(void)
         c |= CONTROL_ABAJO;
     if (tecla_pulsada(teclado.arr))
         c |= CONTROL_ARRIBA;
-    if (tecla_pulsada(teclado.wpn)) {
+    // One press, one step: the press is the change from up to down, since clearing key[] would
+    // not last against the keyboard's auto-repeat.
+    int arma = tecla_pulsada(teclado.wpn);
+    if (arma && !arma_antes)
         c |= CONTROL_ARMA;
-        // One press, one step.
-        key[teclado.wpn] = 0;
-    }
+    arma_antes = arma;
     if (tecla_pulsada(teclado.sht))
         c |= CONTROL_DISPARO;
     if (tecla_pulsada(teclado.bmb))
@@ -337,6 +341,8 @@ void reiniciar_jugador_nivel(void)
 {
     poner_en_salida();
     nave_destruida = 0;
+    // A level's course depends on its own keys only.
+    arma_antes = 0;
     jugador.ammo[0] = 9999;
     if (trampa_activa)
         jugador.dinero += 15000;

@@ -247,13 +247,20 @@ TEST_F(Nave, LaTeclaDeArmaAvanzaUnaVezPorPulsacion)
     jugador.ammo[0] = 9999;
     jugador.ammo[2] = 5;
     jugador.ammo[4] = 5;
+    // Held for a second: the keyboard's auto-repeat sets the entry again in every tick.
+    for (int t = 0; t < 30; t++) {
+        key[KEY_W] = 1;
+        controlar_jugador();
+        ASSERT_EQ(jugador.arma_actual, 2) << "tick " << t;
+    }
+    key[KEY_W] = 0;
+    controlar_jugador();
+    EXPECT_EQ(jugador.arma_actual, 2) << "letting go steps nothing";
     key[KEY_W] = 1;
     controlar_jugador();
-    EXPECT_EQ(jugador.arma_actual, 2);
-    EXPECT_EQ(key[KEY_W], 0);
-    // Still held, but the entry was cleared when read.
+    EXPECT_EQ(jugador.arma_actual, 4) << "the next press steps again";
+    key[KEY_W] = 0;
     controlar_jugador();
-    EXPECT_EQ(jugador.arma_actual, 2);
 }
 
 TEST_F(Nave, TeclasFueraDeLaTablaNoSeLeen)
