@@ -56,6 +56,13 @@ void callback_carga(DATAFILE *d)
     textprintf_ex(screen, font, 2, th + 4, gui_fg_color, gui_bg_color, "-> %d", bytes_cargados);
 }
 
+void crear_tabla_quemadura(COLOR_MAP *tabla, AL_CONST PALETTE pal)
+{
+    create_color_table(tabla, pal, mezclar_quemadura, NULL);
+    for (int y = 0; y < PAL_SIZE; y++)
+        tabla->data[0][y] = (unsigned char)y;
+}
+
 void mezclar_quemadura(AL_CONST PALETTE pal, int x, int y, RGB *rgb)
 {
     int xr = pal[x].r, xg = pal[x].g, xb = pal[x].b;
@@ -160,7 +167,7 @@ void cargar_datos_juego(void)
     color_map = &tabla_transparencia;
     create_rgb_table(&tabla_rgb, pal_game, NULL);
     rgb_map = &tabla_rgb;
-    create_color_table(&tabla_quemadura, pal_game, mezclar_quemadura, NULL);
+    crear_tabla_quemadura(&tabla_quemadura, pal_game);
     unload_datafile_object(pal);
 
     hacer_cache_ia("ia.dat");

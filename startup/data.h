@@ -41,6 +41,11 @@ void callback_carga(DATAFILE *d);
 // Blend for create_color_table: burns ground colour y under crater colour x.
 void mezclar_quemadura(AL_CONST PALETTE pal, int x, int y, RGB *rgb);
 
+// The burn table of the palette: mezclar_quemadura through create_color_table, with the row of the
+// transparent colour 0 left as the identity (8-bit translucent sprites blend their transparent
+// pixels too, and the RGB map would shift the ground under them).
+void crear_tabla_quemadura(COLOR_MAP *tabla, AL_CONST PALETTE pal);
+
 // The effect objects of the main datafile in their fixed order; returns the fatal text of the
 // first missing one, or NULL when all are there.
 const char *cargar_objetos_efectos(DATAFILE *dat);

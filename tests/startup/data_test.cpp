@@ -105,4 +105,45 @@ TEST(Carga, CuadroDeProgresoSinPantallaSoloCuenta)
     EXPECT_EQ(bytes_cargados, 200);
 }
 
+// The transparent parts of a crater leave the ground exactly as it was, on a palette whose RGB
+// map cannot tell neighbouring greys (and a repeated colour) apart.
+TEST(Quemadura, LoTransparenteDelCraterNoCambiaElSuelo)
+{
+    PALETTE p;
+    for (int i = 0; i < PAL_SIZE; i++) {
+        int v = i % 64;
+        p[i] = RGB{(unsigned char)v, (unsigned char)v, (unsigned char)(63 - v / 2), 0};
+    }
+    p[0] = RGB{0, 0, 0, 0};
+    RGB_MAP *rgb_antes = rgb_map;
+    static RGB_MAP tabla_rgb_prueba;
+    create_rgb_table(&tabla_rgb_prueba, p, nullptr);
+    rgb_map = &tabla_rgb_prueba;
+    static COLOR_MAP tabla;
+    crear_tabla_quemadura(&tabla, p);
+    for (int y = 0; y < PAL_SIZE; y++)
+        ASSERT_EQ(tabla.data[0][y], y) << "ground colour " << y;
+
+    BITMAP *suelo = create_bitmap(16, 16);
+    BITMAP *crater = create_bitmap(16, 16);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            putpixel(suelo, x, y, y * 16 + x);
+    clear_to_color(crater, 0);
+    rectfill(crater, 6, 6, 9, 9, 40);
+    COLOR_MAP *antes = color_map;
+    color_map = &tabla;
+    draw_trans_sprite(suelo, crater, 0, 0);
+    color_map = antes;
+    int cambiados = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            if (getpixel(suelo, x, y) != y * 16 + x)
+                cambiados++;
+    EXPECT_LE(cambiados, 16) << "only the crater's own 4 x 4 pixels may change";
+    destroy_bitmap(suelo);
+    destroy_bitmap(crater);
+    rgb_map = rgb_antes;
+}
+
 }  // namespace
