@@ -135,11 +135,9 @@ void dibujar_quemadura(BITMAP *destino, int x, int y, int radio)
     // Without a colour map a translucent primitive has nothing to blend through.
     if (antes)
         drawing_mode(DRAW_MODE_TRANS, NULL, 0, 0);
-    // The count is drawn afresh before each triangle, like every random loop bound of the game.
-    for (int i = 0;; i++) {
-        int tope = azar_entre(nivel_detalle / 2, nivel_detalle) + 2;
-        if (i >= tope)
-            break;
+    // The count is drawn once per crater.
+    int triangulos = azar_entre(nivel_detalle / 2, nivel_detalle) + 2;
+    for (int i = 0; i < triangulos; i++) {
         int g = rand() % 64;
         int a1 = azar_entre(-radio / 3, radio / 3);
         int b1 = azar_entre(-radio / 3, radio / 3);

@@ -192,8 +192,8 @@ TEST_F(Mapa, Quemadura)
 }
 
 // With radio 0 every scorch triangle is the centre pixel alone, and a colour map that adds 1 to
-// the pixel under it counts them. The bound of the loop is drawn again before every triangle, so
-// at detail 10 the count 11 needs four draws in a row to go on: about 4 % of the craters, not 20 %.
+// the pixel under it counts them. The count is drawn once per crater: at detail 10 each of 7 to 11
+// comes a fifth of the time.
 TEST_F(Mapa, TriangulosDeLaQuemadura)
 {
     static COLOR_MAP contador;
@@ -218,10 +218,8 @@ TEST_F(Mapa, TriangulosDeLaQuemadura)
             veces[n]++;
         }
         if (c.detalle == 10) {
-            // 7: 1/5; 8: 4/5 x 2/5; 11: 4/5 x 3/5 x 2/5 x 1/5.
-            EXPECT_NEAR(veces[7] / (double)N, 0.20, 0.03);
-            EXPECT_NEAR(veces[8] / (double)N, 0.32, 0.03);
-            EXPECT_NEAR(veces[11] / (double)N, 0.038, 0.015);
+            for (int n = 7; n <= 11; n++)
+                EXPECT_NEAR(veces[n] / (double)N, 0.20, 0.03) << n << " triangles";
         }
     }
     destroy_bitmap(b);
