@@ -2,6 +2,7 @@
 #include "startup/config.h"
 
 #include <allegro.h>
+#include <limits.h>
 
 struct teclado teclado;
 
@@ -20,95 +21,83 @@ int mouse_velocidad = 16;
 
 static const char ARCHIVO_CONFIG[] = "solvane.cfg";
 
+#define LIMITAR INT_MIN  // si_fuera: a value out of range is brought to the nearer bound
+#define SIN_LIMITE INT_MIN, INT_MAX
+
+// One row per key of the file, in the order the keys are read. Values that index tables or reach
+// the sound library are kept in range; an edited file could hold anything.
+struct ajuste {
+    const char *seccion;
+    const char *clave;
+    int *variable;
+    int minimo, maximo;
+    int si_fuera;  // taken when the value is out of range (key bindings: their default), or LIMITAR
+};
+
+static const char TECLADO[] = "solvane_keyboard";
+
+static const struct ajuste ajustes[] = {
+    {TECLADO, "arr", &teclado.arr, 1, KEY_MAX - 1, KEY_UP},
+    {TECLADO, "abj", &teclado.abj, 1, KEY_MAX - 1, KEY_DOWN},
+    {TECLADO, "izq", &teclado.izq, 1, KEY_MAX - 1, KEY_LEFT},
+    {TECLADO, "der", &teclado.der, 1, KEY_MAX - 1, KEY_RIGHT},
+    {TECLADO, "sht", &teclado.sht, 1, KEY_MAX - 1, KEY_Z},
+    {TECLADO, "wpn", &teclado.wpn, 1, KEY_MAX - 1, KEY_X},
+    {TECLADO, "bmb", &teclado.bmb, 1, KEY_MAX - 1, KEY_C},
+    {"solvane_detalle", "nivel_detalle", &nivel_detalle, 0, 10, LIMITAR},
+    {"solvane_detalle", "detalle_automatico", &detalle_automatico, SIN_LIMITE, LIMITAR},
+    {"solvane_detalle", "quiere_videos", &quiere_videos, SIN_LIMITE, LIMITAR},
+    {"solvane_snd", "quiere_snd", &quiere_snd, SIN_LIMITE, LIMITAR},
+    {"solvane_snd", "volumen_sonido", &volumen_sonido, 0, 255, LIMITAR},
+    {"solvane_snd", "quiere_musica", &quiere_musica, SIN_LIMITE, LIMITAR},
+    {"solvane_snd", "volumen_musica", &volumen_musica, 0, 255, LIMITAR},
+    {"MELDA_QUIERE_DEBUG", "MELDA_QUIERE_DEBUG", &quiere_debug, SIN_LIMITE, LIMITAR},
+    {"solvane_joystick", "quiere_usar_joystick", &quiere_usar_joystick, SIN_LIMITE, LIMITAR},
+    {"solvane_joystick", "numero_de_joystick", &numero_de_joystick, SIN_LIMITE, LIMITAR},
+    {"solvane_mouse", "quiere_usar_mouse", &quiere_usar_mouse, SIN_LIMITE, LIMITAR},
+    {"solvane_mouse", "mouse_velocidad", &mouse_velocidad, 0, 32, LIMITAR},
+};
+#define NUM_AJUSTES ((int)(sizeof ajustes / sizeof ajustes[0]))
+
+// The order the keys are written in (and stand in a file written from scratch): the detail
+// section's differs from its read order.
+static const int orden_escritura[NUM_AJUSTES] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 8,
+                                                 10, 11, 12, 13, 14, 15, 16, 17, 18};
+
 void poner_teclas_defecto(void)
 {
-    teclado.arr = KEY_UP;
-    teclado.abj = KEY_DOWN;
-    teclado.der = KEY_RIGHT;
-    teclado.izq = KEY_LEFT;
-    teclado.sht = KEY_Z;
-    teclado.wpn = KEY_X;
-    teclado.bmb = KEY_C;
+    for (int i = 0; i < NUM_AJUSTES; i++)
+        if (ajustes[i].seccion == TECLADO)
+            *ajustes[i].variable = ajustes[i].si_fuera;
 }
 
-// An edited file could hold a scancode that indexes past key[].
-static int leer_tecla(const char *nombre, int actual, int defecto)
+static int en_rango(const struct ajuste *a, int v)
 {
-    int v = get_config_int("solvane_keyboard", nombre, actual);
-    return (v >= 1 && v < KEY_MAX) ? v : defecto;
-}
-
-static int limitar(int v, int lo, int hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
+    if (v >= a->minimo && v <= a->maximo)
+        return v;
+    if (a->si_fuera != LIMITAR)
+        return a->si_fuera;
+    return v < a->minimo ? a->minimo : a->maximo;
 }
 
 void cargar_configuracion(void)
 {
     set_config_file(ARCHIVO_CONFIG);
-
-    teclado.arr = leer_tecla("arr", teclado.arr, KEY_UP);
-    teclado.abj = leer_tecla("abj", teclado.abj, KEY_DOWN);
-    teclado.izq = leer_tecla("izq", teclado.izq, KEY_LEFT);
-    teclado.der = leer_tecla("der", teclado.der, KEY_RIGHT);
-    teclado.sht = leer_tecla("sht", teclado.sht, KEY_Z);
-    teclado.wpn = leer_tecla("wpn", teclado.wpn, KEY_X);
-    teclado.bmb = leer_tecla("bmb", teclado.bmb, KEY_C);
-
-    nivel_detalle = get_config_int("solvane_detalle", "nivel_detalle", nivel_detalle);
-    detalle_automatico = get_config_int("solvane_detalle", "detalle_automatico", detalle_automatico);
-    quiere_videos = get_config_int("solvane_detalle", "quiere_videos", quiere_videos);
-
-    quiere_snd = get_config_int("solvane_snd", "quiere_snd", quiere_snd);
-    volumen_sonido = get_config_int("solvane_snd", "volumen_sonido", volumen_sonido);
-    quiere_musica = get_config_int("solvane_snd", "quiere_musica", quiere_musica);
-    volumen_musica = get_config_int("solvane_snd", "volumen_musica", volumen_musica);
-
-    quiere_debug = get_config_int("MELDA_QUIERE_DEBUG", "MELDA_QUIERE_DEBUG", quiere_debug);
-
-    quiere_usar_joystick = get_config_int("solvane_joystick", "quiere_usar_joystick", quiere_usar_joystick);
-    numero_de_joystick = get_config_int("solvane_joystick", "numero_de_joystick", numero_de_joystick);
-
-    quiere_usar_mouse = get_config_int("solvane_mouse", "quiere_usar_mouse", quiere_usar_mouse);
-    mouse_velocidad = get_config_int("solvane_mouse", "mouse_velocidad", mouse_velocidad);
-
-    // Values that index tables or reach the sound library must stay in their ranges.
-    nivel_detalle = limitar(nivel_detalle, 0, 10);
-    volumen_sonido = limitar(volumen_sonido, 0, 255);
-    volumen_musica = limitar(volumen_musica, 0, 255);
-    mouse_velocidad = limitar(mouse_velocidad, 0, 32);
+    for (int i = 0; i < NUM_AJUSTES; i++) {
+        const struct ajuste *a = &ajustes[i];
+        *a->variable = en_rango(a, get_config_int(a->seccion, a->clave, *a->variable));
+    }
+    // Only the joysticks installed can be named.
     if (numero_de_joystick < 0 || numero_de_joystick >= num_joysticks) numero_de_joystick = 0;
 }
 
 void salvar_configuracion(void)
 {
     set_config_file(ARCHIVO_CONFIG);
-
-    set_config_int("solvane_keyboard", "arr", teclado.arr);
-    set_config_int("solvane_keyboard", "abj", teclado.abj);
-    set_config_int("solvane_keyboard", "izq", teclado.izq);
-    set_config_int("solvane_keyboard", "der", teclado.der);
-    set_config_int("solvane_keyboard", "sht", teclado.sht);
-    set_config_int("solvane_keyboard", "wpn", teclado.wpn);
-    set_config_int("solvane_keyboard", "bmb", teclado.bmb);
-
-    set_config_int("solvane_detalle", "nivel_detalle", nivel_detalle);
-    set_config_int("solvane_detalle", "quiere_videos", quiere_videos);
-    set_config_int("solvane_detalle", "detalle_automatico", detalle_automatico);
-
-    set_config_int("solvane_snd", "quiere_snd", quiere_snd);
-    set_config_int("solvane_snd", "volumen_sonido", volumen_sonido);
-    set_config_int("solvane_snd", "quiere_musica", quiere_musica);
-    set_config_int("solvane_snd", "volumen_musica", volumen_musica);
-
-    set_config_int("MELDA_QUIERE_DEBUG", "MELDA_QUIERE_DEBUG", quiere_debug);
-
-    set_config_int("solvane_joystick", "quiere_usar_joystick", quiere_usar_joystick);
-    set_config_int("solvane_joystick", "numero_de_joystick", numero_de_joystick);
-
-    set_config_int("solvane_mouse", "quiere_usar_mouse", quiere_usar_mouse);
-    set_config_int("solvane_mouse", "mouse_velocidad", mouse_velocidad);
-
+    for (int i = 0; i < NUM_AJUSTES; i++) {
+        const struct ajuste *a = &ajustes[orden_escritura[i]];
+        set_config_int(a->seccion, a->clave, *a->variable);
+    }
     // Write it now rather than at library shutdown, so a later crash cannot lose it.
     flush_config_file();
 }
