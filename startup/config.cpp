@@ -53,7 +53,8 @@ static const struct ajuste ajustes[] = {
     {"solvane_snd", "volumen_musica", &volumen_musica, 0, 255, LIMITAR},
     {"MELDA_QUIERE_DEBUG", "MELDA_QUIERE_DEBUG", &quiere_debug, SIN_LIMITE, LIMITAR},
     {"solvane_joystick", "quiere_usar_joystick", &quiere_usar_joystick, SIN_LIMITE, LIMITAR},
-    {"solvane_joystick", "numero_de_joystick", &numero_de_joystick, SIN_LIMITE, LIMITAR},
+    // Kept while the stick is unplugged; the ship and the set-up check it against num_joysticks.
+    {"solvane_joystick", "numero_de_joystick", &numero_de_joystick, 0, MAX_JOYSTICKS - 1, 0},
     {"solvane_mouse", "quiere_usar_mouse", &quiere_usar_mouse, SIN_LIMITE, LIMITAR},
     {"solvane_mouse", "mouse_velocidad", &mouse_velocidad, 0, 32, LIMITAR},
 };
@@ -87,8 +88,6 @@ void cargar_configuracion(void)
         const struct ajuste *a = &ajustes[i];
         *a->variable = en_rango(a, get_config_int(a->seccion, a->clave, *a->variable));
     }
-    // Only the joysticks installed can be named.
-    if (numero_de_joystick < 0 || numero_de_joystick >= num_joysticks) numero_de_joystick = 0;
 }
 
 void salvar_configuracion(void)

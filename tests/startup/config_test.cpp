@@ -187,13 +187,23 @@ TEST_F(Configuracion, ValoresFueraDeRangoSeCorrigen)
     EXPECT_EQ(mouse_velocidad, 0);
 }
 
-TEST_F(Configuracion, JoystickQueNoExisteEsElCero)
+// With no joystick plugged in (none is installed headless) the player's choice is kept and
+// written back; only a number that can never name a joystick is 0.
+TEST_F(Configuracion, NumeroDeJoystickSeGuardaSinJoystick)
 {
-    // No joystick is installed headless: any number names none.
+    ASSERT_EQ(num_joysticks, 0);
     escribir("[solvane_joystick]\nquiere_usar_joystick = -1\nnumero_de_joystick = 2\n");
     cargar_configuracion();
     EXPECT_EQ(quiere_usar_joystick, -1);
-    EXPECT_EQ(numero_de_joystick, 0);
+    EXPECT_EQ(numero_de_joystick, 2);
+    salvar_configuracion();
+    EXPECT_NE(leer_archivo().find("numero_de_joystick = 2\n"), std::string::npos);
+
+    for (const char *v : {"8", "-1", "1000"}) {
+        escribir(std::string("[solvane_joystick]\nnumero_de_joystick = ") + v + "\n");
+        cargar_configuracion();
+        EXPECT_EQ(numero_de_joystick, 0) << v;
+    }
 }
 
 }  // namespace
