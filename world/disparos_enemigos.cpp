@@ -11,6 +11,7 @@
 #include "world/enemigos.h"
 #include "world/explosiones.h"
 #include "world/juego.h"
+#include "world/lista.h"
 #include "world/particulas.h"
 #include "world/sonido.h"
 
@@ -132,9 +133,7 @@ static void dejar_estela(const struct disparo_enemigo *d, const struct arma_enem
 
 void mover_disparos_enemigos(int arriba)
 {
-    struct disparo_enemigo **enlace = &lista_disparos_enemigos;
-    while (*enlace) {
-        struct disparo_enemigo *d = *enlace;
+    recorrer_lista(&lista_disparos_enemigos, [&](struct disparo_enemigo *d) {
         const struct arma_enemigo *a = &armas_enemigo[d->arma];
 
         d->x = fixadd(d->x, d->dx);
@@ -167,13 +166,8 @@ void mover_disparos_enemigos(int arriba)
         if (py > arriba + ALTO_BUFFER || py < arriba)
             d->vida = -1;
 
-        if (d->vida < 0) {
-            *enlace = d->sig;
-            free(d);
-            continue;
-        }
-        enlace = &d->sig;
-    }
+        return d->vida >= 0;
+    });
 }
 
 void dibujar_disparos_enemigos(BITMAP *destino, int cam_x, int cam_y)
@@ -187,11 +181,5 @@ void dibujar_disparos_enemigos(BITMAP *destino, int cam_x, int cam_y)
 
 void liberar_disparos_enemigos(void)
 {
-    struct disparo_enemigo *d = lista_disparos_enemigos;
-    lista_disparos_enemigos = NULL;
-    while (d) {
-        struct disparo_enemigo *sig = d->sig;
-        free(d);
-        d = sig;
-    }
+    liberar_lista(&lista_disparos_enemigos);
 }

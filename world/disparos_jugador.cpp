@@ -8,6 +8,7 @@
 #include "startup/definiciones.h"
 #include "startup/nivel.h"
 #include "world/jugador.h"
+#include "world/lista.h"
 #include "world/mapa.h"
 #include "world/particulas.h"
 #include "world/sonido.h"
@@ -140,9 +141,7 @@ static void estela(const struct disparo_jugador *d, const struct arma_jugador *a
 
 void mover_disparos_jugador(int arriba)
 {
-    struct disparo_jugador **enlace = &lista_disparos_jugador;
-    while (*enlace) {
-        struct disparo_jugador *d = *enlace;
+    recorrer_lista(&lista_disparos_jugador, [&](struct disparo_jugador *d) {
         d->x = fixadd(d->x, d->dx);
         d->y = fixadd(d->y, d->dy);
         d->vida--;
@@ -166,13 +165,8 @@ void mover_disparos_jugador(int arriba)
                 d->vida = -1;
         }
 
-        if (d->vida < 0) {
-            *enlace = d->sig;
-            free(d);
-        } else {
-            enlace = &d->sig;
-        }
-    }
+        return d->vida >= 0;
+    });
 }
 
 void dibujar_disparos_jugador(BITMAP *destino, int cam_x, int cam_y)
@@ -187,9 +181,5 @@ void dibujar_disparos_jugador(BITMAP *destino, int cam_x, int cam_y)
 
 void liberar_disparos_jugador(void)
 {
-    while (lista_disparos_jugador) {
-        struct disparo_jugador *sig = lista_disparos_jugador->sig;
-        free(lista_disparos_jugador);
-        lista_disparos_jugador = sig;
-    }
+    liberar_lista(&lista_disparos_jugador);
 }

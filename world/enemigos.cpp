@@ -16,6 +16,7 @@
 #include "world/disparos_enemigos.h"
 #include "world/disparos_jugador.h"
 #include "world/explosiones.h"
+#include "world/lista.h"
 #include "world/premios.h"
 #include "world/sonido.h"
 
@@ -201,9 +202,7 @@ static void limitar_enemigo(struct enemigo *e, int arriba)
 
 void mover_enemigos(int arriba)
 {
-    struct enemigo **enlace = &lista_enemigos;
-    while (*enlace) {
-        struct enemigo *e = *enlace;
+    recorrer_lista(&lista_enemigos, [&](struct enemigo *e) {
         const struct clase_enemigo *c = &clases_enemigo[e->clase];
 
         ejecutar_ia_enemigo(e);
@@ -243,13 +242,8 @@ void mover_enemigos(int arriba)
 
         limitar_enemigo(e, arriba);
 
-        if (e->vida < VIDA_FIN) {
-            *enlace = e->sig;
-            free(e);
-            continue;
-        }
-        enlace = &e->sig;
-    }
+        return e->vida >= VIDA_FIN;
+    });
 }
 
 void dibujar_enemigos(BITMAP *destino, int cam_x, int cam_y)
@@ -272,11 +266,5 @@ void dibujar_enemigos(BITMAP *destino, int cam_x, int cam_y)
 
 void liberar_enemigos(void)
 {
-    struct enemigo *e = lista_enemigos;
-    lista_enemigos = NULL;
-    while (e) {
-        struct enemigo *sig = e->sig;
-        free(e);
-        e = sig;
-    }
+    liberar_lista(&lista_enemigos);
 }

@@ -6,6 +6,7 @@
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/data.h"
+#include "world/lista.h"
 #include "world/particulas.h"
 
 struct explosion *explosiones_suelo = NULL;
@@ -86,9 +87,7 @@ void poner_chispas(int x, int y, int vel_x, int vel_y, int vida, int color, int 
 
 void mover_explosiones(struct explosion **lista)
 {
-    struct explosion **enlace = lista;
-    while (*enlace) {
-        struct explosion *e = *enlace;
+    recorrer_lista(lista, [](struct explosion *e) {
         e->x = fixadd(e->x, e->dx);
         e->y = fixadd(e->y, e->dy);
         e->vida--;
@@ -98,13 +97,8 @@ void mover_explosiones(struct explosion **lista)
         e->escala = fixsub(e->escala, e->dec_escala);
         if (e->escala < ESCALA_MINIMA)
             e->vida = -1;
-        if (e->vida < 0) {
-            *enlace = e->sig;
-            free(e);
-        } else {
-            enlace = &e->sig;
-        }
-    }
+        return e->vida >= 0;
+    });
 }
 
 void dibujar_explosiones(struct explosion *primera, BITMAP *destino, int cam_x, int cam_y)
@@ -120,11 +114,5 @@ void dibujar_explosiones(struct explosion *primera, BITMAP *destino, int cam_x, 
 
 void liberar_explosiones(struct explosion **lista)
 {
-    struct explosion *e = *lista;
-    *lista = NULL;
-    while (e) {
-        struct explosion *sig = e->sig;
-        free(e);
-        e = sig;
-    }
+    liberar_lista(lista);
 }

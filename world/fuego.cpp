@@ -6,6 +6,7 @@
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/data.h"
+#include "world/lista.h"
 
 struct emisor_fuego *lista_emisores_fuego = NULL;
 struct particula_fuego *lista_particulas_fuego = NULL;
@@ -99,9 +100,7 @@ void mover_emisores_fuego(int vx, int vy, int vw, int vh)
     const fixed izquierda = itofix(vx - MARGEN_EMISOR);
     const fixed derecha = itofix(vx + vw + MARGEN_EMISOR);
 
-    struct emisor_fuego **enlace = &lista_emisores_fuego;
-    while (*enlace) {
-        struct emisor_fuego *e = *enlace;
+    recorrer_lista(&lista_emisores_fuego, [&](struct emisor_fuego *e) {
         if (rand() % 100 < 80)
             lanzar_chispa_fuego(e);
         if (rand() % 100 < 95)
@@ -109,13 +108,8 @@ void mover_emisores_fuego(int vx, int vy, int vw, int vh)
         e->vida--;
         if (e->y > abajo || e->x < izquierda || e->x > derecha)
             e->vida = -1;
-        if (e->vida < 0) {
-            *enlace = e->sig;
-            free(e);
-        } else {
-            enlace = &e->sig;
-        }
-    }
+        return e->vida >= 0;
+    });
 }
 
 void mover_particulas_fuego(int vx, int vy, int vw, int vh)
@@ -125,9 +119,7 @@ void mover_particulas_fuego(int vx, int vy, int vw, int vh)
     const fixed izquierda = itofix(vx - MARGEN_PARTICULA_FUEGO);
     const fixed derecha = itofix(vx + vw + MARGEN_PARTICULA_FUEGO);
 
-    struct particula_fuego **enlace = &lista_particulas_fuego;
-    while (*enlace) {
-        struct particula_fuego *p = *enlace;
+    recorrer_lista(&lista_particulas_fuego, [&](struct particula_fuego *p) {
         p->x = fixadd(p->x, p->dx);
         p->x = fixadd(p->x, centesimas(azar_entre(-200, 200)));
         p->y = fixadd(p->y, p->dy);
@@ -137,13 +129,8 @@ void mover_particulas_fuego(int vx, int vy, int vw, int vh)
             p->vida = -1;
         if (p->y < arriba || p->y > abajo || p->x < izquierda || p->x > derecha)
             p->vida = -1;
-        if (p->vida < 0) {
-            *enlace = p->sig;
-            free(p);
-        } else {
-            enlace = &p->sig;
-        }
-    }
+        return p->vida >= 0;
+    });
 }
 
 static BITMAP *escalar_humo(int r)
@@ -194,23 +181,11 @@ void dibujar_particulas_fuego(BITMAP *destino, int cam_x, int cam_y)
 
 void liberar_emisores_fuego(void)
 {
-    struct emisor_fuego *e = lista_emisores_fuego;
-    lista_emisores_fuego = NULL;
-    while (e) {
-        struct emisor_fuego *sig = e->sig;
-        free(e);
-        e = sig;
-    }
+    liberar_lista(&lista_emisores_fuego);
 }
 
 void liberar_particulas_fuego(void)
 {
     vaciar_cache_humo();
-    struct particula_fuego *p = lista_particulas_fuego;
-    lista_particulas_fuego = NULL;
-    while (p) {
-        struct particula_fuego *sig = p->sig;
-        free(p);
-        p = sig;
-    }
+    liberar_lista(&lista_particulas_fuego);
 }

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "startup/config.h"
+#include "world/lista.h"
 
 struct particula *lista_particulas = NULL;
 
@@ -41,9 +42,7 @@ void mover_particulas(int vx, int vy, int vw, int vh)
     const fixed izquierda = itofix(vx - MARGEN_PARTICULA);
     const fixed derecha = itofix(vx + vw + MARGEN_PARTICULA);
 
-    struct particula **enlace = &lista_particulas;
-    while (*enlace) {
-        struct particula *p = *enlace;
+    recorrer_lista(&lista_particulas, [&](struct particula *p) {
         p->x = fixadd(p->x, p->dx);
         p->y = fixadd(p->y, p->dy);
         p->vida--;
@@ -53,13 +52,8 @@ void mover_particulas(int vx, int vy, int vw, int vh)
             p->angulo = 0;
         if (p->y < arriba || p->y > abajo || p->x < izquierda || p->x > derecha)
             p->vida = -1;
-        if (p->vida < 0) {
-            *enlace = p->sig;
-            free(p);
-        } else {
-            enlace = &p->sig;
-        }
-    }
+        return p->vida >= 0;
+    });
 }
 
 // Each particle is drawn as if the mode went back to solid after the one before (the first
@@ -119,11 +113,5 @@ void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y)
 
 void liberar_particulas(void)
 {
-    struct particula *p = lista_particulas;
-    lista_particulas = NULL;
-    while (p) {
-        struct particula *sig = p->sig;
-        free(p);
-        p = sig;
-    }
+    liberar_lista(&lista_particulas);
 }

@@ -8,6 +8,7 @@
 #include "startup/config.h"
 #include "startup/definiciones.h"
 #include "world/explosiones.h"
+#include "world/lista.h"
 #include "world/sonido.h"
 
 #define ENERGIA_MAXIMA 200
@@ -72,15 +73,10 @@ void mover_premios(int vx, int vy, int vw, int vh)
     int h = jugador.spr[1] ? jugador.spr[1]->h : 0;
     int nx = fixtoi(jugador.x), ny = fixtoi(jugador.y);
 
-    struct nodo_premio **enlace = &lista_premios;
-    while (*enlace) {
-        struct nodo_premio *p = *enlace;
-        if (p->tipo < 0 || p->tipo >= MAX_PREMIOS) {
-            // Not made by agregar_premio: nothing to give, gone at once.
-            *enlace = p->sig;
-            free(p);
-            continue;
-        }
+    recorrer_lista(&lista_premios, [&](struct nodo_premio *p) {
+        // Not made by agregar_premio: nothing to give, gone at once.
+        if (p->tipo < 0 || p->tipo >= MAX_PREMIOS)
+            return false;
         const struct premio *c = &premios[p->tipo];
         // A class without a sprite is a point at (x, y) for the box and the bounces.
         int pw = c->sprite ? c->sprite->w : 0;
@@ -118,12 +114,10 @@ void mover_premios(int vx, int vy, int vw, int vh)
             if (nivel_detalle > 7)
                 poner_chispas(fixtoi(p->x), fixtoi(p->y), 5, 5, 10, -1, 1, 1, NULL,
                               rand() % 10 + 30);
-            *enlace = p->sig;
-            free(p);
-        } else {
-            enlace = &p->sig;
+            return false;
         }
-    }
+        return true;
+    });
 }
 
 void dibujar_premios(BITMAP *destino, int cam_x, int cam_y)
@@ -141,9 +135,5 @@ void dibujar_premios(BITMAP *destino, int cam_x, int cam_y)
 
 void liberar_premios(void)
 {
-    while (lista_premios) {
-        struct nodo_premio *sig = lista_premios->sig;
-        free(lista_premios);
-        lista_premios = sig;
-    }
+    liberar_lista(&lista_premios);
 }
