@@ -10,7 +10,7 @@
 struct caza {
     int rampa_casco; float t_casco;
     int rampa_ala; float t_ala;
-    rgb3 acento;
+    color acento;
     float fus_w;                // fuselage half width, fraction of the width
     float y0, y1;               // fuselage tail and nose, fractions of the height
     std::vector<punto> ala;     // left half of the main wing
@@ -30,7 +30,7 @@ static void dibujar_caza(tela &l, const caza &c, int frame)
         for (punto p : v) r.push_back(P(p));
         return r;
     };
-    rgb3 casco = R(c.rampa_casco, c.t_casco), alas = R(c.rampa_ala, c.t_ala);
+    color casco = R(c.rampa_casco, c.t_casco), alas = R(c.rampa_ala, c.t_ala);
     if (!c.cola.empty()) pintar(l, forma_simetrica(l, mitad(c.cola), eje), alas, 0.5f, 1.5f, BISEL, 1.5f);
     forma ala = forma_simetrica(l, mitad(c.ala), eje);
     pintar(l, ala, alas, 0, 2.2f, BISEL, 2.0f);
@@ -94,7 +94,7 @@ static void dibujar_dron(tela &l, int frame)
 static void dibujar_helicoptero(tela &l, int frame, int rampa_id, int rotores)
 {
     float W = l.w, H = l.h, c = W / 2;
-    rgb3 casco = R(rampa_id, 0.5);
+    color casco = R(rampa_id, 0.5);
     pintar(l, forma_trazo(l, c, H * 0.1f, c, H * 0.55f, W * 0.09f), escala(casco, 0.9f), 1, 2, DOMO, 2);
     pintar(l, forma_simetrica(l, {{c - W * 0.18f, H * 0.08f}, {c - W * 0.18f, H * 0.14f}}, c), casco, 1.5f, 1,
            BISEL, 1);
@@ -129,7 +129,7 @@ static void dibujar_helicoptero(tela &l, int frame, int rampa_id, int rotores)
 static void dibujar_bombardero(tela &l, int frame, int rampa_id, int motores, bool ala_volante)
 {
     float W = l.w - 2, H = l.h - 2, c = l.w / 2.0f;
-    rgb3 casco = R(rampa_id, 0.5), ala = R(rampa_id, 0.38);
+    color casco = R(rampa_id, 0.5), ala = R(rampa_id, 0.38);
     std::vector<punto> mitad;
     if (ala_volante)
         mitad = {{c, 1 + H * 0.18f}, {1 + W * 0.02f, 1 + H * 0.52f}, {1 + W * 0.06f, 1 + H * 0.66f},
@@ -174,7 +174,7 @@ static void dibujar_bombardero(tela &l, int frame, int rampa_id, int motores, bo
 static void dibujar_canonera(tela &l, int frame, int rampa_id, int ventiladores, int torretas)
 {
     float W = l.w, H = l.h, c = W / 2;
-    rgb3 casco = R(rampa_id, 0.48);
+    color casco = R(rampa_id, 0.48);
     float rv = W * (ventiladores == 4 ? 0.15f : 0.17f);
     for (int i = 0; i < ventiladores; i++) {
         float x = (i & 1) ? W - rv - 1.5f : rv + 1.5f;
@@ -204,7 +204,7 @@ static void dibujar_canonera(tela &l, int frame, int rampa_id, int ventiladores,
     luz(l, c + W * 0.22f, H * 0.88f, 1.3f, rgb(255, 70, 40), !(frame & 1));
 }
 
-static rgb3 acento_rojo() { return R(RAMPA_ROJO, 0.6); }
+static color acento_rojo() { return R(RAMPA_ROJO, 0.6); }
 
 void dibujar_aire(tela &l, int clase, int frame)
 {

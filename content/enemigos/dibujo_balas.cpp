@@ -21,7 +21,7 @@ static const int tam_bala[NUM_ESTILOS_BALA][2] = {
     {8, 8},   // 13 amber spark
 };
 
-static void bola(tela &l, rgb3 centro, rgb3 borde)
+static void bola(tela &l, color centro, color borde)
 {
     float cx = l.w / 2.0f, cy = l.h / 2.0f;
     brillar(l, forma_elipse(l, cx, cy, l.w / 2.0f - 1, l.h / 2.0f - 1), centro, borde, (l.w < l.h ? l.w : l.h) * 0.3f);
@@ -32,7 +32,7 @@ BITMAP *dibujar_bala(int estilo)
     tela l;
     tela_nueva(l, tam_bala[estilo][0], tam_bala[estilo][1]);
     float W = l.w, H = l.h, c = W / 2;
-    const rgb3 blanco_calido = rgb(255, 250, 215);
+    const color blanco_calido = rgb(255, 250, 215);
     switch (estilo) {
     case 0: bola(l, blanco_calido, rgb(255, 120, 20)); break;
     case 1: bola(l, rgb(255, 220, 150), rgb(230, 40, 20)); break;

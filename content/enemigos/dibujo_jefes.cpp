@@ -5,7 +5,7 @@
 #include "diseno.h"
 #include "piezas.h"
 
-static const rgb3 rojo_luz = {255, 60, 40};
+static const color rojo_luz = {255, 60, 40};
 
 static forma franjas_peligro(tela &l, const forma &dentro, float paso)
 {

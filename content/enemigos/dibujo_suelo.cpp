@@ -5,7 +5,7 @@
 #include "diseno.h"
 #include "piezas.h"
 
-static const rgb3 rojo_luz = {255, 60, 40};
+static const color rojo_luz = {255, 60, 40};
 
 // Concrete pad with bolts at the corners, bevelled.
 static void losa(tela &l, float m, int rampa_id, float t)

@@ -4,7 +4,7 @@
 
 #include "comun/paleta.h"
 
-rgb3 R(int rampa_id, double t)
+color R(int rampa_id, double t)
 {
     int r, g, b;
     rampa_rgb(rampa_id, t, &r, &g, &b);
@@ -19,7 +19,7 @@ void tobera(tela &l, float cx, float y, float r, float largo, int frame)
     pintar(l, forma_elipse(l, cx, y + r * 0.5f, r, r * 0.75f), R(RAMPA_GRIS, 0.28), 3, 1.2f, DOMO,
            r * 0.6f, 0.5f);
     float ly = largo * (0.55f + 0.45f * k);
-    rgb3 centro = mezcla(rgb(255, 170, 60), rgb(255, 255, 220), k);
+    color centro = mezcla(rgb(255, 170, 60), rgb(255, 255, 220), k);
     brillar(l, forma_elipse(l, cx, y + r * 0.4f - ly * 0.5f, r * 0.72f, r * 0.45f + ly * 0.5f), centro,
             rgb(235, 80, 20), r * 0.5f);
 }
@@ -49,7 +49,7 @@ void ventilador(tela &l, float cx, float cy, float r, int frame)
     pintar(l, forma_elipse(l, cx, cy, r * 0.22f + 0.5f, r * 0.22f + 0.5f), R(RAMPA_GRIS, 0.6), 2, 1, DOMO, 1.5f);
 }
 
-void torreta(tela &l, float cx, float cy, float r, int canones, float largo, rgb3 c, float z)
+void torreta(tela &l, float cx, float cy, float r, int canones, float largo, color c, float z)
 {
     float sep = canones > 1 ? r * 0.8f / (canones - 1) : 0;
     float grosor = r * (canones > 2 ? 0.26f : 0.34f) + 0.6f;
@@ -65,14 +65,14 @@ void torreta(tela &l, float cx, float cy, float r, int canones, float largo, rgb
            z + r * 0.6f, 0.5f, DOMO, 1.0f, 0.2f);
 }
 
-void luz(tela &l, float x, float y, float r, rgb3 c, bool encendida)
+void luz(tela &l, float x, float y, float r, color c, bool encendida)
 {
     forma f = forma_elipse(l, x, y, r, r);
     if (encendida) brillar(l, f, mezcla(c, rgb(255, 255, 240), 0.6f), c, r * 0.6f);
     else pintar(l, f, escala(c, 0.35f), 4, 0.8f, DOMO, r, 0.6f);
 }
 
-void nucleo(tela &l, float cx, float cy, float r, rgb3 centro, rgb3 borde, float k)
+void nucleo(tela &l, float cx, float cy, float r, color centro, color borde, float k)
 {
     float rr = r * (0.7f + 0.3f * k);
     brillar(l, forma_elipse(l, cx, cy, rr, rr), mezcla(borde, centro, 0.4f + 0.6f * k), borde, rr * 0.8f);

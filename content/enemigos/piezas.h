@@ -4,7 +4,7 @@
 
 #include "relieve.h"
 
-rgb3 R(int rampa_id, double t);  // a colour of a palette ramp
+color R(int rampa_id, double t);  // a colour of a palette ramp
 
 // Brightness of an engine glow in each animation frame: the flicker.
 extern const float parpadeo[4];
@@ -16,11 +16,11 @@ void rotor(tela &l, float cx, float cy, float r, int palas, float angulo, float 
 // Ducted fan: ring and spinning blades inside.
 void ventilador(tela &l, float cx, float cy, float r, int frame);
 // Round turret with barrels pointing down (towards the ship).
-void torreta(tela &l, float cx, float cy, float r, int canones, float largo, rgb3 c, float z);
+void torreta(tela &l, float cx, float cy, float r, int canones, float largo, color c, float z);
 // Small signal light, on or off.
-void luz(tela &l, float x, float y, float r, rgb3 c, bool encendida);
+void luz(tela &l, float x, float y, float r, color c, bool encendida);
 // A glowing round core (reactor, eye) whose size pulses with k 0..1.
-void nucleo(tela &l, float cx, float cy, float r, rgb3 centro, rgb3 borde, float k);
+void nucleo(tela &l, float cx, float cy, float r, color centro, color borde, float k);
 // Caterpillar track between y0 and y1, its links moved by the frame.
 void oruga(tela &l, float x0, float y0, float x1, float y1, int frame);
 // A missile lying on a launcher, nose down.

@@ -11,7 +11,7 @@ void tela_nueva(tela &l, int w, int h)
     l.w = w;
     l.h = h;
     l.alt.assign(w * h, 0.0f);
-    l.col.assign(w * h, rgb3{0, 0, 0});
+    l.col.assign(w * h, color{0, 0, 0});
     l.tipo.assign(w * h, VACIO);
     l.brillo.assign(w * h, 0.0f);
 }
@@ -108,15 +108,6 @@ void forma_cortar(forma &a, const forma &b)
         if (!b[i]) a[i] = 0;
 }
 
-rgb3 rgb(int r, int g, int b) { return rgb3{(float)r, (float)g, (float)b}; }
-
-rgb3 mezcla(rgb3 a, rgb3 b, float t)
-{
-    return rgb3{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-rgb3 escala(rgb3 a, float k) { return rgb3{a.r * k, a.g * k, a.b * k}; }
-
 // Chamfer 3-4 distance from each covered pixel to the nearest uncovered one, in pixels.
 static std::vector<float> distancia_borde(const tela &l, const forma &f)
 {
@@ -148,7 +139,7 @@ static std::vector<float> distancia_borde(const tela &l, const forma &f)
     return r;
 }
 
-void pintar(tela &l, const forma &f, rgb3 c, float z, float altura, int perfil, float radio,
+void pintar(tela &l, const forma &f, color c, float z, float altura, int perfil, float radio,
             float brillo)
 {
     std::vector<float> d = distancia_borde(l, f);
@@ -167,7 +158,7 @@ void pintar(tela &l, const forma &f, rgb3 c, float z, float altura, int perfil, 
     }
 }
 
-void brillar(tela &l, const forma &f, rgb3 nucleo, rgb3 borde, float radio)
+void brillar(tela &l, const forma &f, color nucleo, color borde, float radio)
 {
     std::vector<float> d = distancia_borde(l, f);
     if (radio < 0.5f) radio = 0.5f;
@@ -188,7 +179,7 @@ void tenir(tela &l, const forma &f, float k)
         if (f[i] && l.tipo[i] == SUPERFICIE) l.col[i] = escala(l.col[i], k);
 }
 
-void tenir_color(tela &l, const forma &f, rgb3 c, float t)
+void tenir_color(tela &l, const forma &f, color c, float t)
 {
     for (int i = 0; i < l.w * l.h; i++)
         if (f[i] && l.tipo[i] == SUPERFICIE) l.col[i] = mezcla(l.col[i], c, t);
@@ -222,7 +213,7 @@ BITMAP *tela_a_bitmap(const tela &l)
     auto altura = [&](int x, int y, float propia) {
         return solido(x, y) ? l.alt[y * w + x] : propia - 2.0f;
     };
-    std::vector<rgb3> sal(w * h, rgb3{0, 0, 0});
+    std::vector<color> sal(w * h, color{0, 0, 0});
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
             int i = y * w + x;
@@ -245,7 +236,7 @@ BITMAP *tela_a_bitmap(const tela &l)
                     k *= 0.68f;
                     break;
                 }
-            rgb3 c = escala(l.col[i], k);
+            color c = escala(l.col[i], k);
             c.r += 255 * esp; c.g += 255 * esp; c.b += 240 * esp;
             sal[i] = c;
         }
@@ -259,12 +250,12 @@ BITMAP *tela_a_bitmap(const tela &l)
                 continue;
             }
             // Outline: a dark rim of the colours next to it.
-            rgb3 s{0, 0, 0};
+            color s{0, 0, 0};
             int n = 0;
             const int vx[4] = {1, -1, 0, 0}, vy[4] = {0, 0, 1, -1};
             for (int k = 0; k < 4; k++)
                 if (solido(x + vx[k], y + vy[k])) {
-                    rgb3 c = l.col[(y + vy[k]) * w + x + vx[k]];
+                    color c = l.col[(y + vy[k]) * w + x + vx[k]];
                     s.r += c.r; s.g += c.g; s.b += c.b;
                     n++;
                 }

@@ -7,7 +7,8 @@
 #include <stdint.h>
 #include <vector>
 
-struct rgb3 { float r, g, b; };
+#include "comun/lienzo.h"
+
 struct punto { float x, y; };
 
 enum { VACIO = 0, SUPERFICIE = 1, EMISIVO = 2 };
@@ -16,7 +17,7 @@ enum { PLANO = 0, BISEL = 1, DOMO = 2 };
 struct tela {
     int w, h;
     std::vector<float> alt;      // surface height, only used to light it
-    std::vector<rgb3> col;       // base colour 0..255
+    std::vector<color> col;      // base colour 0..255
     std::vector<uint8_t> tipo;   // VACIO, SUPERFICIE or EMISIVO
     std::vector<float> brillo;   // specular strength
 };
@@ -38,18 +39,14 @@ void forma_unir(forma &a, const forma &b);
 void forma_quitar(forma &a, const forma &b);
 void forma_cortar(forma &a, const forma &b);  // keeps only a inside b
 
-rgb3 rgb(int r, int g, int b);
-rgb3 mezcla(rgb3 a, rgb3 b, float t);
-rgb3 escala(rgb3 a, float k);
-
 // A lit part: height z + altura x profile of the distance to its edge (radio pixels).
-void pintar(tela &l, const forma &f, rgb3 c, float z, float altura, int perfil, float radio,
+void pintar(tela &l, const forma &f, color c, float z, float altura, int perfil, float radio,
             float brillo = 0.3f);
 // A glowing part, not lit: core colour in the middle fading to borde at its edge.
-void brillar(tela &l, const forma &f, rgb3 nucleo, rgb3 borde, float radio);
+void brillar(tela &l, const forma &f, color nucleo, color borde, float radio);
 // Darkens (k < 1) or lightens the base colour under a shape, keeping its relief.
 void tenir(tela &l, const forma &f, float k);
-void tenir_color(tela &l, const forma &f, rgb3 c, float t);
+void tenir_color(tela &l, const forma &f, color c, float t);
 
 // Lights, outlines and maps the canvas to the game palette.
 BITMAP *tela_a_bitmap(const tela &l);

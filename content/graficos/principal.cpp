@@ -47,7 +47,7 @@ void pieza_relieve(lienzo &l, int x0, int y0, int x1, int y1,
     crear_lienzo(m, l.w, l.h);
     lienzo_pintar(m, x0, y0, x1, y1, dentro, [](double, double, float *c) { c[0] = c[1] = c[2] = 1; });
     std::vector<float> cob((size_t)l.w * l.h), luz;
-    for (size_t i = 0; i < cob.size(); i++) cob[i] = m.px[i * 4 + 3];
+    for (size_t i = 0; i < cob.size(); i++) cob[i] = m.px[i].a;
     relieve(cob, l.w, l.h, radio, luz);
     for (int y = 0; y < l.h; y++)
         for (int x = 0; x < l.w; x++) {

@@ -10,8 +10,8 @@ static void componer(lienzo &dst, const lienzo &src, int x0, int y0)
 {
     for (int y = 0; y < src.h; y++)
         for (int x = 0; x < src.w; x++) {
-            const float *p = &src.px[((size_t)y * src.w + x) * 4];
-            lienzo_mezclar(dst, x0 + x, y0 + y, p[0], p[1], p[2], p[3]);
+            const color &p = src.px[(size_t)y * src.w + x];
+            lienzo_mezclar(dst, x0 + x, y0 + y, p.r, p.g, p.b, p.a);
         }
 }
 

@@ -2,7 +2,7 @@
 #ifndef MENU_CUANTIZAR_H
 #define MENU_CUANTIZAR_H
 
-#include "menu/lienzo.h"
+#include "menu/escena.h"
 
 // Entries 1..7 are the greys of the GUI theme, in 6-bit form, each its own entry: the theme's
 // makecol() finds them exactly. Entry 0 is black and never used by the pictures.

@@ -1,7 +1,7 @@
 // Menu datafile generator: the title picture and its palette, the help and about texts and the
 // about picture of solvmnu.dat.
 #include "menu/cuantizar.h"
-#include "menu/lienzo.h"
+#include "menu/escena.h"
 
 #include <math.h>
 #include <stdio.h>

@@ -42,18 +42,18 @@ static void fallo(int n, const char *que)
 static std::string grid_bytes(const int *g)
 {
     std::string b;
-    for (int i = 0; i < COLUMNAS * FILAS; i++) {
+    for (int i = 0; i < CELDAS_MAPA; i++) {
         uint32_t v = (uint32_t)g[i];
         for (int k = 0; k < 4; k++) b += (char)((v >> (8 * k)) & 255);
     }
     return b;
 }
 
-static int region[COLUMNAS * FILAS];
+static int region[CELDAS_MAPA];
 
 static void marcar_region(const nivel_gen &n, int c, int f, int id)
 {
-    if (c < 0 || c >= COLUMNAS || f < 0 || f >= FILAS) return;
+    if (c < 0 || c >= COLUMNAS_MAPA || f < 0 || f >= FILAS_MAPA) return;
     int i = indice_celda(c, f);
     if (n.mapa_g[i] <= 0 || region[i] >= 0) return;
     region[i] = id;
@@ -66,7 +66,7 @@ static void marcar_region(const nivel_gen &n, int c, int f, int id)
 static int contar(const int *g, int desde, int hasta)
 {
     int k = 0;
-    for (int i = 0; i < COLUMNAS * FILAS; i++)
+    for (int i = 0; i < CELDAS_MAPA; i++)
         if (g[i] >= desde + 1 && g[i] <= hasta + 1) k++;
     return k;
 }
@@ -77,8 +77,8 @@ static void comprobar(const nivel_gen &n)
 {
     for (int &r : region) r = -1;
     int regiones = 0;
-    for (int c = 0; c < COLUMNAS; c++)
-        for (int f = 0; f < FILAS; f++) {
+    for (int c = 0; c < COLUMNAS_MAPA; c++)
+        for (int f = 0; f < FILAS_MAPA; f++) {
             int i = indice_celda(c, f);
             if ((n.mapa_g[i] > 0) != (n.duenyo[i] >= 0)) fallo(n.n, "ground cell without its structure");
             if (n.mapa_g[i] > 0 && region[i] < 0) marcar_region(n, c, f, regiones++);
@@ -94,12 +94,12 @@ static void comprobar(const nivel_gen &n)
     for (int d = 0; d < 3; d++) {
         const int *g = n.enem_g[d];
         int jefes = 0;
-        for (int c = 0; c < COLUMNAS; c++)
-            for (int f = 0; f < FILAS; f++) {
+        for (int c = 0; c < COLUMNAS_MAPA; c++)
+            for (int f = 0; f < FILAS_MAPA; f++) {
                 int v = g[indice_celda(c, f)];
                 if (v <= 0) continue;
                 if (v > 32) fallo(n.n, "class outside the roster");
-                if (c == 0 || c == COLUMNAS - 1) fallo(n.n, "enemy on an edge column");
+                if (c == 0 || c == COLUMNAS_MAPA - 1) fallo(n.n, "enemy on an edge column");
                 if (v == 26 + n.n) {
                     jefes++;
                     if (f > 9) fallo(n.n, "boss not in the top rows");
@@ -110,7 +110,7 @@ static void comprobar(const nivel_gen &n)
                     for (int j = -1; j <= 1; j++)
                         for (int i = -1; i <= 1; i++) {
                             int cc = c + i, ff = f + j;
-                            if (cc >= 0 && cc < COLUMNAS && ff >= 0 && ff < FILAS && n.mapa_g[indice_celda(cc, ff)] > 0)
+                            if (cc >= 0 && cc < COLUMNAS_MAPA && ff >= 0 && ff < FILAS_MAPA && n.mapa_g[indice_celda(cc, ff)] > 0)
                                 junto = true;
                         }
                     if (!junto) fallo(n.n, "ground unit away from any structure");
@@ -118,8 +118,8 @@ static void comprobar(const nivel_gen &n)
             }
         if (jefes != 1) fallo(n.n, "not exactly one boss");
         int total = contar(g, 0, 31), inicio = 0;
-        for (int c = 0; c < COLUMNAS; c++)
-            for (int f = 88; f < FILAS; f++)
+        for (int c = 0; c < COLUMNAS_MAPA; c++)
+            for (int f = 88; f < FILAS_MAPA; f++)
                 if (g[indice_celda(c, f)] > 0) inicio++;
         if (inicio > 1) fallo(n.n, "first screen too busy");
         if (d == 1 && (total < 40 || total > 80)) fallo(n.n, "medium enemy count outside 40..80");
@@ -154,18 +154,18 @@ static void hoja_nivel(BITMAP *hoja, int ox, const BITMAP *fondo, const PALETTE 
         }
     // Outline the ground cells: an edge is drawn where a ground cell meets a non-ground one.
     int amarillo = makecol24(255, 230, 0);
-    const int C = CELDA / E;
-    for (int c = 0; c < COLUMNAS; c++)
-        for (int f = 0; f < FILAS; f++) {
+    const int C = LADO_CELDA / E;
+    for (int c = 0; c < COLUMNAS_MAPA; c++)
+        for (int f = 0; f < FILAS_MAPA; f++) {
             if (n.mapa_g[indice_celda(c, f)] <= 0) continue;
             int x0 = ox + c * C, y0 = f * C, x1 = x0 + C - 1, y1 = y0 + C - 1;
             if (c == 0 || n.mapa_g[indice_celda(c - 1, f)] <= 0) vline(hoja, x0, y0, y1, amarillo);
-            if (c == COLUMNAS - 1 || n.mapa_g[indice_celda(c + 1, f)] <= 0) vline(hoja, x1, y0, y1, amarillo);
+            if (c == COLUMNAS_MAPA - 1 || n.mapa_g[indice_celda(c + 1, f)] <= 0) vline(hoja, x1, y0, y1, amarillo);
             if (f == 0 || n.mapa_g[indice_celda(c, f - 1)] <= 0) hline(hoja, x0, y0, x1, amarillo);
-            if (f == FILAS - 1 || n.mapa_g[indice_celda(c, f + 1)] <= 0) hline(hoja, x0, y1, x1, amarillo);
+            if (f == FILAS_MAPA - 1 || n.mapa_g[indice_celda(c, f + 1)] <= 0) hline(hoja, x0, y1, x1, amarillo);
         }
-    for (int c = 0; c < COLUMNAS; c++)
-        for (int f = 0; f < FILAS; f++) {
+    for (int c = 0; c < COLUMNAS_MAPA; c++)
+        for (int f = 0; f < FILAS_MAPA; f++) {
             int v = n.enem_g[1][indice_celda(c, f)];
             if (v <= 0) continue;
             int cx = ox + c * C + C / 2, cy = f * C + C / 2;

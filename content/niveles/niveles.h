@@ -6,35 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "comun/lienzo.h"
+#include "comun/ruido.h"
 #include "comun/salida.h"
+#include "startup/nivel.h"   // the level geometry the game reads the grids with
 
-const int ANCHO_NIVEL = 600;
-const int ALTO_NIVEL = 4000;
-const int COLUMNAS = 15;
-const int FILAS = 100;
-const int CELDA = 40;
 const int NUM_NIVELES = 6;
 
-// ---- true-colour canvas, quantized to pal_game at the end ----
-struct color { float r, g, b; };
-
-struct lienzo {
-    int w, h;
-    std::vector<color> px;
-};
-
-inline color rgb(float r, float g, float b) { return color{r, g, b}; }
-inline color mezcla(color a, color b, float t)
-{
-    return color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-inline color escala(color a, float f) { return color{a.r * f, a.g * f, a.b * f}; }
+// ---- drawing on the shared canvas (components 0..255), quantized to pal_game at the end ----
 color de_rampa(int rampa_id, float t);   // a palette ramp's colour, t 0 (dark) .. 1 (light)
 
-void crear_lienzo(lienzo &l, int w, int h, color fondo);
-inline bool dentro(const lienzo &l, int x, int y) { return x >= 0 && y >= 0 && x < l.w && y < l.h; }
-inline color &pixel(lienzo &l, int x, int y) { return l.px[(size_t)y * l.w + x]; }
-void poner(lienzo &l, int x, int y, color c, float a);
 void oscurecer(lienzo &l, int x, int y, float f);
 void rect(lienzo &l, int x0, int y0, int x1, int y1, color c, float a);   // inclusive corners
 void disco(lienzo &l, float cx, float cy, float r, color c, float a);     // soft edge
@@ -49,15 +30,6 @@ void caja(lienzo &l, int x0, int y0, int x1, int y1, color c, int bisel, uint32_
 // any level is drawn (levels are drawn on threads of their own).
 void preparar_cuantizacion();
 void a_indices(const lienzo &l, std::vector<unsigned char> &salida);
-
-// ---- noise ----
-uint32_t hash2(int x, int y, uint32_t s);
-inline float azar2(int x, int y, uint32_t s) { return (hash2(x, y, s) & 0xFFFFFF) / 16777216.0f; }
-float ruido(float x, float y, uint32_t s);              // value noise 0..1
-float fbm(float x, float y, int octavas, uint32_t s);   // 0..1
-float ruido1(float t, uint32_t s);                      // 1D, -1..1, smooth
-// Nearest jittered point of a grid of cells of size tam: offset from the point and the cell.
-void celda_worley(float x, float y, float tam, uint32_t s, float *dx, float *dy, int *cx, int *cy);
 
 // ---- level description ----
 enum tipo_estructura {
@@ -85,9 +57,9 @@ struct nivel_gen {
     int n;                                // 1..6
     uint32_t semilla;
     std::vector<estructura> estructuras;
-    int mapa_g[COLUMNAS * FILAS];
-    int duenyo[COLUMNAS * FILAS];          // index of the structure on each cell, -1 none
-    int enem_g[3][COLUMNAS * FILAS];       // easy, medium, hard
+    int mapa_g[CELDAS_MAPA];
+    int duenyo[CELDAS_MAPA];          // index of the structure on each cell, -1 none
+    int enem_g[3][CELDAS_MAPA];       // easy, medium, hard
     std::vector<float> altura;            // ANCHO_NIVEL x ALTO_NIVEL height field
     camino caminos[4];
     int num_caminos;
@@ -96,7 +68,7 @@ struct nivel_gen {
     std::vector<sitio> sitios;
 };
 
-inline int indice_celda(int col, int fila) { return col * FILAS + fila; }
+inline int indice_celda(int col, int fila) { return col * FILAS_MAPA + fila; }
 
 // Terrain of each level: whether a point is solid ground to build on, and the painter.
 void preparar_terreno(nivel_gen &n);

@@ -1,6 +1,8 @@
 // Enemy placement: each level is a sequence of waves from the bottom row (met first) to the
 // boss near the top. The three difficulties share the waves; harder ones fill them out, add
 // waves and bring tougher classes.
+#include <algorithm>
+
 #include "niveles/niveles.h"
 
 enum forma { F_V, F_LINEA, F_COLUMNA, F_DIAGONAL, F_PINZA, F_PESADO, F_PAR_PESADO, NUM_FORMAS };
@@ -18,17 +20,16 @@ static const int TORRETA[NUM_NIVELES] = {20, 20, 20, 24, 24, 24};
 static const int TANQUE[NUM_NIVELES] = {21, 21, 21, 21, 25, 25};
 static const int MISILES = 22, ANTIAEREO = 23;
 
-static int limitar(int v, int a, int b) { return v < a ? a : v > b ? b : v; }
 
 static void poner(nivel_gen &n, int d, int col, int fila, int clase)
 {
-    if (col < 1 || col > COLUMNAS - 2 || fila < 0 || fila >= FILAS) return;
+    if (col < 1 || col > COLUMNAS_MAPA - 2 || fila < 0 || fila >= FILAS_MAPA) return;
     int &c = n.enem_g[d][indice_celda(col, fila)];
     if (c == 0) c = clase + 1;
 }
 
-static int ligero(const nivel_gen &n, int d, int rel) { return limitar(LIGERO_BASE[n.n - 1] + rel + d - 1, 0, 11); }
-static int pesado(const nivel_gen &n, int d, int rel) { return limitar(PESADO_BASE[n.n - 1] + rel + d - 1, 12, 19); }
+static int ligero(const nivel_gen &n, int d, int rel) { return std::clamp(LIGERO_BASE[n.n - 1] + rel + d - 1, 0, 11); }
+static int pesado(const nivel_gen &n, int d, int rel) { return std::clamp(PESADO_BASE[n.n - 1] + rel + d - 1, 12, 19); }
 
 static void poner_oleada(nivel_gen &n, int d, const oleada &o)
 {
@@ -50,7 +51,7 @@ static void poner_oleada(nivel_gen &n, int d, const oleada &o)
     case F_LINEA: {
         if (tam > 6) tam = 6;
         int x0 = o.col - (tam - 1);
-        for (int i = 0; i < tam; i++) poner(n, d, limitar(x0 + i * 2, 1, 13), o.fila, cl);
+        for (int i = 0; i < tam; i++) poner(n, d, std::clamp(x0 + i * 2, 1, 13), o.fila, cl);
         break;
     }
     case F_COLUMNA:
@@ -59,7 +60,7 @@ static void poner_oleada(nivel_gen &n, int d, const oleada &o)
         break;
     case F_DIAGONAL:
         if (tam > 6) tam = 6;
-        for (int i = 0; i < tam; i++) poner(n, d, limitar(o.col + i * 2 * o.dir, 1, 13), o.fila + tam - 1 - i, cl);
+        for (int i = 0; i < tam; i++) poner(n, d, std::clamp(o.col + i * 2 * o.dir, 1, 13), o.fila + tam - 1 - i, cl);
         break;
     case F_PINZA: {
         int lado = (tam + 1) / 2;
@@ -71,22 +72,22 @@ static void poner_oleada(nivel_gen &n, int d, const oleada &o)
         break;
     }
     case F_PESADO: {
-        poner(n, d, limitar(o.col, 2, 12), o.fila, pesado(n, d, o.clase_rel / 2));
+        poner(n, d, std::clamp(o.col, 2, 12), o.fila, pesado(n, d, o.clase_rel / 2));
         if (d >= 1) {
-            poner(n, d, limitar(o.col - 2, 1, 13), o.fila + 1, cl);
-            poner(n, d, limitar(o.col + 2, 1, 13), o.fila + 1, cl);
+            poner(n, d, std::clamp(o.col - 2, 1, 13), o.fila + 1, cl);
+            poner(n, d, std::clamp(o.col + 2, 1, 13), o.fila + 1, cl);
         }
         if (d >= 2) {
-            poner(n, d, limitar(o.col - 3, 1, 13), o.fila + 2, cl);
-            poner(n, d, limitar(o.col + 3, 1, 13), o.fila + 2, cl);
+            poner(n, d, std::clamp(o.col - 3, 1, 13), o.fila + 2, cl);
+            poner(n, d, std::clamp(o.col + 3, 1, 13), o.fila + 2, cl);
         }
         break;
     }
     case F_PAR_PESADO: {
         int ph = pesado(n, d, o.clase_rel / 2 + 1);
-        poner(n, d, limitar(o.col - 3, 2, 12), o.fila + 1, ph);
-        if (d >= 1) poner(n, d, limitar(o.col + 3, 2, 12), o.fila + 1, ph);
-        if (d >= 2) poner(n, d, limitar(o.col, 2, 12), o.fila, ph);
+        poner(n, d, std::clamp(o.col - 3, 2, 12), o.fila + 1, ph);
+        if (d >= 1) poner(n, d, std::clamp(o.col + 3, 2, 12), o.fila + 1, ph);
+        if (d >= 2) poner(n, d, std::clamp(o.col, 2, 12), o.fila, ph);
         break;
     }
     }
@@ -108,7 +109,7 @@ static int alto_oleada(const oleada &o)
 void disenar_oleadas(nivel_gen &n)
 {
     for (int d = 0; d < 3; d++)
-        for (int i = 0; i < COLUMNAS * FILAS; i++) n.enem_g[d][i] = 0;
+        for (int i = 0; i < CELDAS_MAPA; i++) n.enem_g[d][i] = 0;
     azar_gen az = {n.semilla ^ 0x0EAD5u};
     std::vector<oleada> oleadas;
     // Rows 88..99 are the first screen: no aircraft there, the player gets a moment to settle.

@@ -69,13 +69,13 @@ static const int COL_VIA = 7;
 static bool en_calle_h(float y, float margen)
 {
     for (int f : FILAS_CALLE)
-        if (fabsf(y - (f * CELDA + 20)) < 14 + margen) return true;
+        if (fabsf(y - (f * LADO_CELDA + 20)) < 14 + margen) return true;
     return false;
 }
 static bool en_calle_v(float x, float margen)
 {
     for (int c : COLS_CALLE)
-        if (fabsf(x - (c * CELDA + 20)) < 13 + margen) return true;
+        if (fabsf(x - (c * LADO_CELDA + 20)) < 13 + margen) return true;
     return false;
 }
 
@@ -84,8 +84,8 @@ static const int FILAS_MURO[] = {66, 36, 10};
 static bool en_muro(float x, float y)
 {
     for (int f : FILAS_MURO)
-        if (y >= f * CELDA + 6 && y < f * CELDA + 34) return true;
-    if (y >= 10 * CELDA && y < 67 * CELDA && (x < 32 || x >= 568)) return true;
+        if (y >= f * LADO_CELDA + 6 && y < f * LADO_CELDA + 34) return true;
+    if (y >= 10 * LADO_CELDA && y < 67 * LADO_CELDA && (x < 32 || x >= 568)) return true;
     return false;
 }
 
@@ -159,7 +159,7 @@ bool edificable(const nivel_gen &n, float x, float y)
     if (x < 0 || x >= ANCHO_NIVEL || y < 0 || y >= ALTO_NIVEL) return false;
     for (int i = 0; i < n.num_caminos; i++) {
         const camino &c = n.caminos[i];
-        if (n.n == 6 && y < 66 * CELDA) continue;   // the approach road ends at the gate
+        if (n.n == 6 && y < 66 * LADO_CELDA) continue;   // the approach road ends at the gate
         float cx = n.n == 1 ? carretera_costa(n, y) : camino_x(c, y);
         if (fabsf(x - cx) < c.grosor / 2 + 8) return false;
     }
@@ -175,7 +175,7 @@ bool edificable(const nivel_gen &n, float x, float y)
     case 2: return claro_bosque(n, x, y) > 0.47f;
     case 3: return roca_desierto(n, x, y) < 0.6f;
     case 4: return lago_nieve(n, x, y) < 0.6f && pinar(n, x, y) < 0.56f;
-    case 5: return !en_calle_h(y, 4) && !en_calle_v(x, 4) && fabsf(x - (COL_VIA * CELDA + 20)) > 18;
+    case 5: return !en_calle_h(y, 4) && !en_calle_v(x, 4) && fabsf(x - (COL_VIA * LADO_CELDA + 20)) > 18;
     default: return !en_muro(x, y);
     }
 }
@@ -258,7 +258,7 @@ static void dibujar_carretera(nivel_gen &n, lienzo &l, int i, bool tierra)
 {
     const camino &c = n.caminos[i];
     float r = c.grosor / 2;
-    for (int y = n.n == 6 ? 66 * CELDA + 20 : 0; y < ALTO_NIVEL; y++) {
+    for (int y = n.n == 6 ? 66 * LADO_CELDA + 20 : 0; y < ALTO_NIVEL; y++) {
         float cx = n.n == 1 ? carretera_costa(n, (float)y) : camino_x(c, (float)y);
         for (int x = (int)(cx - r - 3); x <= (int)(cx + r + 3); x++) {
             if (x < 0 || x >= ANCHO_NIVEL) continue;
@@ -608,7 +608,7 @@ static void suelo_industria(nivel_gen &n, lienzo &l)
             int bx = x < 100 ? 0 : x < 300 ? 1 : x < 460 ? 2 : 3;
             int by = 0;
             for (int f : FILAS_CALLE)
-                if (y < f * CELDA + 20) by++;
+                if (y < f * LADO_CELDA + 20) by++;
             uint32_t h = hash2(bx, by, s + 1) % 4;
             color k;
             float f = 0.92f + 0.14f * fbm(x / 10.0f, y / 10.0f, 2, s + 2);
@@ -633,7 +633,7 @@ static void suelo_industria(nivel_gen &n, lienzo &l)
             }
             // Streets.
             for (int fc : FILAS_CALLE) {
-                float d = fabsf(y + 0.5f - (fc * CELDA + 20));
+                float d = fabsf(y + 0.5f - (fc * LADO_CELDA + 20));
                 if (d < 14) {
                     k = escala(asfalto, 0.9f + 0.12f * ruido(x / 2.0f, y / 2.0f, s + 8));
                     if (d < 1 && (x / 14) % 2 == 0) k = rgb(225, 220, 200);
@@ -641,14 +641,14 @@ static void suelo_industria(nivel_gen &n, lienzo &l)
                 } else if (d < 16) k = escala(hormigon, 1.15f);
             }
             for (int cc : COLS_CALLE) {
-                float d = fabsf(x + 0.5f - (cc * CELDA + 20));
+                float d = fabsf(x + 0.5f - (cc * LADO_CELDA + 20));
                 if (d < 13) {
                     k = escala(asfalto, 0.9f + 0.12f * ruido(x / 2.0f, y / 2.0f, s + 8));
                     if (d < 1 && (y / 14) % 2 == 0 && !en_calle_h((float)y, 0)) k = rgb(225, 220, 200);
                 } else if (d < 15) k = escala(hormigon, 1.15f);
             }
             // Railway: ballast, sleepers, two rails.
-            float dv = x + 0.5f - (COL_VIA * CELDA + 20);
+            float dv = x + 0.5f - (COL_VIA * LADO_CELDA + 20);
             if (fabsf(dv) < 14) {
                 k = escala(grava, 0.8f + 0.3f * ruido(x / 1.2f, y / 1.2f, s + 9));
                 if (fabsf(dv) < 10 && y % 7 < 3) k = escala(de_rampa(RAMPA_TIERRA, 0.35f), 0.9f);
@@ -659,9 +659,9 @@ static void suelo_industria(nivel_gen &n, lienzo &l)
     // Pipe runs along the streets, on supports.
     for (int i = 0; i < 8; i++) {
         if (i % 2) continue;
-        float py = FILAS_CALLE[i] * CELDA + 20 - 18;
+        float py = FILAS_CALLE[i] * LADO_CELDA + 20 - 18;
         for (int x = 0; x < ANCHO_NIVEL; x++) {
-            if (en_calle_v((float)x, 2) || fabsf(x - (COL_VIA * CELDA + 20.0f)) < 16) continue;
+            if (en_calle_v((float)x, 2) || fabsf(x - (COL_VIA * LADO_CELDA + 20.0f)) < 16) continue;
             for (int t = 0; t < 2; t++) {
                 float cy = py - t * 7;
                 for (int y = (int)cy - 3; y <= (int)cy + 3; y++) {
@@ -692,7 +692,7 @@ static void contenedores(nivel_gen &n, lienzo &l)
             for (int y = y0 - 4; y <= y1 + 6 && libre; y += 4)
                 for (int x = x0 - 4; x <= x1 + 6 && libre; x += 4)
                     if (x < 0 || x >= ANCHO_NIVEL || y >= ALTO_NIVEL || en_calle_h((float)y, 22) ||
-                        en_calle_v((float)x, 4) || fabsf(x - (COL_VIA * CELDA + 20.0f)) < 18 ||
+                        en_calle_v((float)x, 4) || fabsf(x - (COL_VIA * LADO_CELDA + 20.0f)) < 18 ||
                         cerca_de_estructura(n, (float)x, (float)y, 4))
                         libre = false;
             if (!libre) continue;
@@ -715,8 +715,8 @@ static void suelo_fortaleza(nivel_gen &n, lienzo &l)
     for (int y = 0; y < ALTO_NIVEL; y++)
         for (int x = 0; x < ANCHO_NIVEL; x++) {
             color k;
-            bool patio = y < 66 * CELDA + 6 && y >= 10 * CELDA && x >= 32 && x < 568;
-            if (patio || y < 10 * CELDA) {
+            bool patio = y < 66 * LADO_CELDA + 6 && y >= 10 * LADO_CELDA && x >= 32 && x < 568;
+            if (patio || y < 10 * LADO_CELDA) {
                 // Courtyards: parade grounds of square paving, old flagstones, packed gravel.
                 // Blocks of 5 x 4 cells, each laid out as a whole, with a kerb round it.
                 int bx = x / 200, by = y / 160;
@@ -751,7 +751,7 @@ static void suelo_fortaleza(nivel_gen &n, lienzo &l)
     // Old craters and trenches outside the walls.
     azar_gen az = {s ^ 0xF0F0u};
     for (int i = 0; i < 40; i++) {
-        float cx = (float)azar_rango(az, 20, 580), cy = (float)azar_rango(az, 67 * CELDA, ALTO_NIVEL - 20);
+        float cx = (float)azar_rango(az, 20, 580), cy = (float)azar_rango(az, 67 * LADO_CELDA, ALTO_NIVEL - 20);
         float r = (float)azar_rango(az, 8, 18);
         if (cerca_de_estructura(n, cx, cy, r)) continue;
         for (int y = (int)(cy - r - 3); y <= (int)(cy + r + 3); y++)
@@ -777,9 +777,9 @@ static void suelo_fortaleza(nivel_gen &n, lienzo &l)
     for (int y = 0; y < ALTO_NIVEL; y++)
         for (int x = 0; x < ANCHO_NIVEL; x++) {
             if (!en_muro((float)x, (float)y)) continue;
-            bool lateral = !(y >= 66 * CELDA + 6 && y < 66 * CELDA + 34) && !(y >= 36 * CELDA + 6 && y < 36 * CELDA + 34) &&
-                           !(y >= 10 * CELDA + 6 && y < 10 * CELDA + 34);
-            int u = lateral ? (x < 300 ? x : ANCHO_NIVEL - 1 - x) : (y % CELDA) - 6;   // 0..27 across the wall
+            bool lateral = !(y >= 66 * LADO_CELDA + 6 && y < 66 * LADO_CELDA + 34) && !(y >= 36 * LADO_CELDA + 6 && y < 36 * LADO_CELDA + 34) &&
+                           !(y >= 10 * LADO_CELDA + 6 && y < 10 * LADO_CELDA + 34);
+            int u = lateral ? (x < 300 ? x : ANCHO_NIVEL - 1 - x) : (y % LADO_CELDA) - 6;   // 0..27 across the wall
             int v = lateral ? y : x;
             float f = 0.9f + 0.15f * ruido(x / 2.0f, y / 2.0f, s + 6);
             if (u < 3) f *= 1.3f;
@@ -796,9 +796,9 @@ static void suelo_fortaleza(nivel_gen &n, lienzo &l)
             pixel(l, x, y) = k;
         }
     for (int f : FILAS_MURO)
-        for (int y = f * CELDA + 34; y < f * CELDA + 40; y++)
+        for (int y = f * LADO_CELDA + 34; y < f * LADO_CELDA + 40; y++)
             for (int x = 0; x < ANCHO_NIVEL; x++)
-                if (!en_muro((float)x, (float)y)) oscurecer(l, x, y, 0.5f + (y - f * CELDA - 34) * 0.08f);
+                if (!en_muro((float)x, (float)y)) oscurecer(l, x, y, 0.5f + (y - f * LADO_CELDA - 34) * 0.08f);
 }
 
 void pintar_terreno(nivel_gen &n, lienzo &l)

@@ -1,4 +1,4 @@
-// True-colour drawing for the level backgrounds and the noise they are built from.
+// True-colour drawing for the level backgrounds, and their reduction to pal_game.
 #include <math.h>
 
 #include "comun/paleta.h"
@@ -11,21 +11,6 @@ color de_rampa(int rampa_id, float t)
     if (t > 1) t = 1;
     rampa_rgb(rampa_id, t, &r, &g, &b);
     return rgb((float)r, (float)g, (float)b);
-}
-
-void crear_lienzo(lienzo &l, int w, int h, color fondo)
-{
-    l.w = w;
-    l.h = h;
-    l.px.assign((size_t)w * h, fondo);
-}
-
-void poner(lienzo &l, int x, int y, color c, float a)
-{
-    if (!dentro(l, x, y) || a <= 0) return;
-    if (a > 1) a = 1;
-    color &p = pixel(l, x, y);
-    p = mezcla(p, c, a);
 }
 
 void oscurecer(lienzo &l, int x, int y, float f)
@@ -162,64 +147,6 @@ void a_indices(const lienzo &l, std::vector<unsigned char> &salida)
             g = g < 0 ? 0 : g > 255 ? 255 : g;
             b = b < 0 ? 0 : b > 255 ? 255 : b;
             salida[(size_t)y * l.w + x] = (unsigned char)cache_color[((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)];
-        }
-}
-
-// ---- noise ----
-uint32_t hash2(int x, int y, uint32_t s)
-{
-    uint32_t h = (uint32_t)x * 374761393u + (uint32_t)y * 668265263u + s * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
-float ruido(float x, float y, uint32_t s)
-{
-    int xi = (int)floorf(x), yi = (int)floorf(y);
-    float fx = x - xi, fy = y - yi;
-    fx = fx * fx * (3 - 2 * fx);
-    fy = fy * fy * (3 - 2 * fy);
-    float a = azar2(xi, yi, s), b = azar2(xi + 1, yi, s);
-    float c = azar2(xi, yi + 1, s), d = azar2(xi + 1, yi + 1, s);
-    float ab = a + (b - a) * fx, cd = c + (d - c) * fx;
-    return ab + (cd - ab) * fy;
-}
-
-float fbm(float x, float y, int octavas, uint32_t s)
-{
-    float suma = 0, peso = 1, total = 0;
-    for (int i = 0; i < octavas; i++) {
-        suma += ruido(x, y, s + i * 101u) * peso;
-        total += peso;
-        peso *= 0.5f;
-        x = x * 2.03f + 17.1f;
-        y = y * 2.03f + 5.3f;
-    }
-    return suma / total;
-}
-
-float ruido1(float t, uint32_t s)
-{
-    return (ruido(t, 0.5f, s) * 0.7f + ruido(t * 2.7f, 3.5f, s + 7) * 0.3f) * 2 - 1;
-}
-
-void celda_worley(float x, float y, float tam, uint32_t s, float *dx, float *dy, int *cx, int *cy)
-{
-    int gx = (int)floorf(x / tam), gy = (int)floorf(y / tam);
-    float mejor = 1e30f;
-    for (int j = -1; j <= 1; j++)
-        for (int i = -1; i <= 1; i++) {
-            int ex = gx + i, ey = gy + j;
-            float px = (ex + 0.15f + 0.7f * azar2(ex, ey, s)) * tam;
-            float py = (ey + 0.15f + 0.7f * azar2(ex, ey, s + 1)) * tam;
-            float d = (x - px) * (x - px) + (y - py) * (y - py);
-            if (d < mejor) {
-                mejor = d;
-                *dx = x - px;
-                *dy = y - py;
-                *cx = ex;
-                *cy = ey;
-            }
         }
 }
 
