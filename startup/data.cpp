@@ -8,6 +8,7 @@
 #include "startup/datafile.h"
 #include "startup/definiciones.h"
 #include "startup/ia.h"
+#include "startup/verificar.h"
 
 DATAFILE *datafile_principal = NULL;
 DATAFILE *datafile_menu = NULL;
@@ -91,7 +92,8 @@ void mezclar_quemadura(AL_CONST PALETTE pal, int x, int y, RGB *rgb)
 static BITMAP *bitmap_opcional(DATAFILE *dat, const char *nombre)
 {
     DATAFILE *d = buscar_objeto_tipo(dat, nombre, DAT_BITMAP);
-    return d ? (BITMAP *)d->dat : NULL;
+    // A bitmap without a pixel cannot be drawn or measured: as good as missing.
+    return d && bitmap_dibujable((BITMAP *)d->dat) ? (BITMAP *)d->dat : NULL;
 }
 
 const char *cargar_objetos_efectos(DATAFILE *dat)
@@ -154,11 +156,12 @@ void cargar_datos_juego(void)
     bytes_cargados = 0;
 
     DATAFILE *pal = cargar_datafile_objeto("solvmain.dat", "pal_game");
-    // An object of that name that is not a palette is as good as missing.
-    if (pal && pal->type != DAT_PALETTE) {
+    // An object of that name that is not a whole palette is as good as missing.
+    if (pal && !paleta_valida(pal)) {
         unload_datafile_object(pal);
         pal = NULL;
     }
+    if (!pal && datafile_danado("solvmain.dat")) levantar_error("ERROR: no se pudo cargar solvmain.dat");
     if (!pal) levantar_error("ERROR: no existe pal_game en solvmain.dat");
     memcpy(pal_game, pal->dat, sizeof(PALETTE));
     set_palette(pal_game);
@@ -204,7 +207,7 @@ void cargar_datos_juego(void)
     if (!datafile_menu) levantar_error("ERROR: no se pudo abrir 'solvmnu.dat'");
 
     DATAFILE *mp = find_datafile_object(datafile_menu, "main_menu_pal");
-    if (!mp || mp->type != DAT_PALETTE) levantar_error("ERROR: no se pudo obtener 'main_menu_pal'");
+    if (!paleta_valida(mp)) levantar_error("ERROR: no se pudo obtener 'main_menu_pal'");
     memcpy(main_menu_pal, mp->dat, sizeof(PALETTE));
 
     help_txt = texto_en_sitio(datafile_menu, "help_txt");

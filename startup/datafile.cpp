@@ -3,6 +3,8 @@
 
 #include <stdio.h>
 
+#include "startup/verificar.h"
+
 char *buscar_archivo_datos(char *dest, const char *nombre)
 {
     char exe[TAM_RUTA];
@@ -34,19 +36,23 @@ char *buscar_archivo_datos(char *dest, const char *nombre)
 DATAFILE *cargar_datafile(const char *nombre)
 {
     char ruta[TAM_RUTA];
-    return load_datafile(buscar_archivo_datos(ruta, nombre));
+    // A damaged file would crash the library's loader: it is refused as one that cannot load.
+    if (verificar_datafile(buscar_archivo_datos(ruta, nombre)) != 0) return NULL;
+    return load_datafile(ruta);
 }
 
 DATAFILE *cargar_datafile_callback(const char *nombre, void (*callback)(DATAFILE *))
 {
     char ruta[TAM_RUTA];
-    return load_datafile_callback(buscar_archivo_datos(ruta, nombre), callback);
+    if (verificar_datafile(buscar_archivo_datos(ruta, nombre)) != 0) return NULL;
+    return load_datafile_callback(ruta, callback);
 }
 
 DATAFILE *cargar_datafile_objeto(const char *nombre, const char *objeto)
 {
     char ruta[TAM_RUTA];
-    return load_datafile_object(buscar_archivo_datos(ruta, nombre), objeto);
+    if (verificar_datafile(buscar_archivo_datos(ruta, nombre)) != 0) return NULL;
+    return load_datafile_object(ruta, objeto);
 }
 
 DATAFILE *buscar_objeto_tipo(DATAFILE *dat, const char *nombre, int tipo)

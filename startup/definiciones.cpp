@@ -10,6 +10,7 @@
 #include "startup/ia.h"
 #include "startup/mascara.h"
 #include "startup/sombra.h"
+#include "startup/verificar.h"
 
 struct jugador jugador;
 struct arma_jugador armas_jugador[MAX_ARMAS_JUGADOR];
@@ -18,14 +19,28 @@ struct premio premios[MAX_PREMIOS];
 struct clase_enemigo clases_enemigo[MAX_CLASES_ENEMIGO];
 struct arma_enemigo armas_enemigo[MAX_ARMAS_ENEMIGO];
 
+// Counts that make objects every tick are kept to these; far above any content, they stop an edited
+// number from freezing the game or filling the memory.
+#define MAX_PESO 1000
+#define MAX_CANT_ESTELA 50
+
+static int entero_acotado(const char *sec, const char *clave, int defecto, int min, int max)
+{
+    int v = get_config_int(sec, clave, defecto);
+    return v < min ? min : (v > max ? max : v);
+}
+
+// The fatal text of the definition being read: a sprite it names that has no pixel refuses it.
+static const char *mensaje_definicion = "";
+
 // The trail keys: read alike for player and enemy weapons but for the est_dx_* default.
 template <class Arma>
 static void leer_estela(Arma *a, const char *sec, int dx_defecto)
 {
     a->est_vida_min = get_config_int(sec, "est_vida_min", 0);
     a->est_vida_max = get_config_int(sec, "est_vida_max", 0);
-    a->est_cant_min = get_config_int(sec, "est_cant_min", 0);
-    a->est_cant_max = get_config_int(sec, "est_cant_max", 0);
+    a->est_cant_min = entero_acotado(sec, "est_cant_min", 0, 0, MAX_CANT_ESTELA);
+    a->est_cant_max = entero_acotado(sec, "est_cant_max", 0, 0, MAX_CANT_ESTELA);
     a->est_color_r_min = get_config_int(sec, "est_color_r_min", 0);
     a->est_color_r_max = get_config_int(sec, "est_color_r_max", 0);
     a->est_color_g_min = get_config_int(sec, "est_color_g_min", 0);
@@ -47,7 +62,10 @@ static BITMAP *leer_bitmap(const char *seccion, const char *clave)
 {
     const char *nombre = get_config_string(seccion, clave, "null");
     DATAFILE *d = buscar_objeto_tipo(datafile_principal, nombre, DAT_BITMAP);
-    return d ? (BITMAP *)d->dat : NULL;
+    if (!d) return NULL;
+    // Frames are measured by their width and height (random offsets, shadows): none may be 0.
+    if (!bitmap_dibujable((BITMAP *)d->dat)) levantar_error(mensaje_definicion);
+    return (BITMAP *)d->dat;
 }
 
 static SAMPLE *leer_sample(const char *seccion, const char *clave)
@@ -91,6 +109,7 @@ void cargar_definicion_jugador(void)
 {
     DATAFILE *obj = buscar_objeto_texto(datafile_principal, "jugador");
     if (!obj) levantar_error("ERROR: el jugador no esta definido en solvmain.dat");
+    mensaje_definicion = "ERROR: el jugador no esta definido en solvmain.dat";
     set_config_data((const char *)obj->dat, obj->size);
 
     char clave[32];
@@ -147,6 +166,7 @@ void cargar_definicion_premios(void)
 {
     DATAFILE *obj = buscar_objeto_texto(datafile_principal, "premios");
     if (!obj) levantar_error("ERROR: los premios no estan definidos en solvmain.dat");
+    mensaje_definicion = "ERROR: los premios no estan definidos en solvmain.dat";
     set_config_data((const char *)obj->dat, obj->size);
 
     char sec[32];
@@ -171,7 +191,7 @@ static void leer_clase_enemigo(int i)
     snprintf(sec, sizeof(sec), "ENEMIGO_%d", i);
 
     c->vida = get_config_int(sec, "vida", -1);
-    c->peso = get_config_int(sec, "peso", 0);
+    c->peso = entero_acotado(sec, "peso", 0, 0, MAX_PESO);
     c->dinero = get_config_int(sec, "dinero", 0);
     c->premio_idx = get_config_int(sec, "premio_idx", -1);
     // Past the prize table means no prize.
@@ -213,6 +233,7 @@ void cargar_definicion_enemigos(void)
 {
     DATAFILE *obj = buscar_objeto_texto(datafile_principal, "enemigos");
     if (!obj) levantar_error("ERROR: los enemigos no estan definidos en solvmain.dat");
+    mensaje_definicion = "ERROR: los enemigos no estan definidos en solvmain.dat";
     set_config_data((const char *)obj->dat, obj->size);
 
     for (int i = 0; i < MAX_CLASES_ENEMIGO; i++) {

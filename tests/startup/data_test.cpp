@@ -39,7 +39,9 @@ TEST(Quemadura, Casos)
     }
 }
 
-int bmp_falso, smp_falso;
+// Only looked up and measured, never drawn: a record of 1 by 1 pixel is enough.
+BITMAP bmp_falso = [] { BITMAP b{}; b.w = b.h = 1; return b; }();
+int smp_falso;
 
 const char *nombres_efectos[] = {"explo_bmp_0", "explo_snd_0", "chispa_0", "burn_0",
                                  "explo_bmp_1", "explo_snd_1", "chispa_1", "burn_1",
