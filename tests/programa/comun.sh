@@ -9,7 +9,8 @@
 #   mantener NAME SECONDS    hold a key on the game's window
 #   enfocar                  pointer on the game's window and the focus there
 #   tecla NAME               hold a key 0.2 s on the game's window
-#   salir_del_menu           Esc: leaves the title menu
+#   alt LETTER               Alt+LETTER: opens a menu of the title's bar
+#   salir_del_menu           Game, Exit game, Yes: leaves the title menu
 #   nueva_partida            from the title screen into play at level 1, medium skill
 #   captura FILE             screenshot of the whole X screen
 #   barra_energia FILE       red,green (0-255) of the HUD's energy bar in a screenshot
@@ -163,12 +164,31 @@ tecla() {
     mantener "$1" 0.2
 }
 
+alt() {
+    enfocar
+    xdotool keydown alt
+    tecla "$1"
+    xdotool keyup alt
+    sleep 0.3
+}
+
+# On a menu of the bar, Up then Return picks its last item, Down then Return its first; Return
+# on an alert answers its first button.
 salir_del_menu() {
-    tecla Escape
+    alt g
+    tecla Up
+    tecla Return
+    sleep 0.5
+    tecla Return
 }
 
 # Every step between the title and play goes here, so the scripts follow the game's start.
 nueva_partida() {
+    # Game, New game; the skill dialog opens on Medium.
+    alt g
+    tecla Down
+    tecla Return
+    sleep 0.5
     tecla Return
 }
 
