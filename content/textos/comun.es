@@ -40,8 +40,6 @@ Graphics_Mode = Modo gráfico
 Autodetect = Automático
 Auto_fullscreen = Pantalla completa
 Auto_windowed = En ventana
-X11_fullscreen = X11 pantalla completa
-X11_window = X11 en ventana
 
 # Settings dialogs
 Music = Música
