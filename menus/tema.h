@@ -29,7 +29,7 @@ void tema_dibujar_lista(DIALOG *d);
 void tema_dibujar_texto(BITMAP *bmp, DIALOG *d, int alineacion);
 
 // Pixels from the track's start to a slider handle: track length, maximum d1, value d2. A
-// maximum below 1 gives 0 (drawn as at value 0).
+// maximum below 1 gives 0: such a slider is drawn as at value 0 and ignores every other message.
 int tema_posicion_slider(int largo, int maximo, int valor);
 
 // Dialog procedures; every message but MSG_DRAW goes to the library's stock procedure.

@@ -351,6 +351,17 @@ TEST_F(PantallaTema, SliderHorizontalYVertical)
     h.proc(MSG_DRAW, &h, 0);
     EXPECT_EQ(diferencia(pantalla, a_cero, 0, 0, 319, 239), "") << "maximum 0 drawn as at 0";
     destroy_bitmap(a_cero);
+    // The stock slider would divide by the maximum: such a row stays still.
+    for (int msg : {MSG_START, MSG_CLICK, MSG_WHEEL, MSG_END})
+        EXPECT_EQ(h.proc(msg, &h, 1), D_O_K) << "message " << msg;
+    for (int k : {KEY_RIGHT, KEY_LEFT, KEY_PGUP, KEY_END})
+        EXPECT_EQ(h.proc(MSG_CHAR, &h, k << 8), D_O_K) << "key " << k;
+    EXPECT_EQ(h.d2, 9);
+
+    // With a range, keys reach the stock slider.
+    DIALOG s = fila(tema_slider_proc, 10, 20, 140, 12, 0, 10, 4);
+    s.proc(MSG_CHAR, &s, KEY_RIGHT << 8);
+    EXPECT_EQ(s.d2, 5);
 }
 
 // ------------------------------------------------------------------ lists and scroll bars
@@ -436,6 +447,11 @@ TEST_F(PantallaTema, ListaVaciaSinBarra)
         for (int x : {12, 107})
             putpixel(ref, x, y, (x + y) % 2 == (12 + 11) % 2 ? color_sombra : color_blanco);
     EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 200, 100), "");
+    // No list function at all: drawn as an empty list.
+    clear_to_color(pantalla, FONDO_PRUEBA);
+    DIALOG sin = fila(tema_list_proc, 10, 10, 100, 60);
+    sin.proc(MSG_DRAW, &sin, 0);
+    EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 200, 100), "") << "no list function";
     destroy_bitmap(ref);
 }
 
