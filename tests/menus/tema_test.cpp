@@ -82,6 +82,41 @@ TEST_F(PantallaTema, LosColoresSiguenALaPaletaAlReinstalar)
     EXPECT_EQ(color_cara, mapa.data[208 >> 3][208 >> 3][208 >> 3]);
 }
 
+// The game's own palettes, as the game sets them before it installs the theme: the game palette
+// with its RGB table during play, the menu palette without one on the title screen.
+TEST_F(PantallaTema, GrisesDeLasPaletasDelJuego)
+{
+    struct caso {
+        const char *datafile, *objeto;
+        bool con_tabla;
+    } casos[] = {{"solvmain.dat", "pal_game", true}, {"solvmnu.dat", "main_menu_pal", false}};
+    int grises[] = {208, 187, 223, 156, 245, 0};
+    for (auto &c : casos) {
+        std::string ruta = std::string(SOLVANE_DIR_JUEGO) + "/" + c.datafile;
+        DATAFILE *d = load_datafile_object(ruta.c_str(), c.objeto);
+        ASSERT_TRUE(d) << c.objeto;
+        RGB *pal = (RGB *)d->dat;
+        set_palette(pal);
+        RGB_MAP tabla;
+        if (c.con_tabla) {
+            create_rgb_table(&tabla, pal, nullptr);
+            rgb_map = &tabla;
+        }
+        instalar_tema_gui();
+        int colores[] = {color_cara, color_sombra, color_luz, color_oscuro, color_blanco, color_negro};
+        for (int i = 0; i < 6; i++) {
+            RGB e = pal[colores[i]];
+            EXPECT_TRUE(e.r == grises[i] / 4 && e.g == grises[i] / 4 && e.b == grises[i] / 4)
+                << c.objeto << ": theme colour " << i << " is entry " << colores[i] << " ("
+                << (int)e.r << "," << (int)e.g << "," << (int)e.b << ")";
+            for (int j = 0; j < i; j++)
+                EXPECT_NE(colores[i], colores[j]) << c.objeto << ": colours " << i << ", " << j;
+        }
+        rgb_map = nullptr;
+        unload_datafile_object(d);
+    }
+}
+
 TEST_F(PantallaTema, BiselEnSusCuatroEstilos)
 {
     struct { int w, h; } medidas[] = {{6, 5}, {2, 3}, {3, 2}, {40, 20}};
