@@ -106,6 +106,8 @@ Rwin = Win der
 Menu = Menú
 Scrlock = BloqDespl
 Numlock = BloqNum
+Altgr = Alt Gr
+Abnt_C1 = Abnt C1
 
 # Joystick
 Joystick = Joystick
