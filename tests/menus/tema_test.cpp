@@ -646,13 +646,32 @@ TEST_F(PantallaTema, CampoDeEdicion)
     EXPECT_EQ(llamadas_edicion, 1);
     EXPECT_EQ(d.d2, 3);
 
+    // A click released on the "..." button opens the callback; one on the text does not.
+    int mx = mouse_x, my = mouse_y;
+    int (*boton_antes)(void) = gui_mouse_b;
+    static int pulsaciones;
+    gui_mouse_b = [] { return pulsaciones-- > 0 ? 1 : 0; };
+    mouse_x = 124;
+    mouse_y = 24;
+    pulsaciones = 1;
+    r = d.proc(MSG_CLICK, &d, 0);
+    EXPECT_EQ(llamadas_edicion, 2);
+    EXPECT_TRUE(r & D_REDRAWME);
+    mouse_x = 30;
+    pulsaciones = 1;
+    d.proc(MSG_CLICK, &d, 0);
+    EXPECT_EQ(llamadas_edicion, 2) << "a click on the text goes to the edit row";
+    gui_mouse_b = boton_antes;
+    mouse_x = mx;
+    mouse_y = my;
+
     // Without a callback: no button, the field runs to x + w - 2, Page Down opens nothing.
     clear_to_color(pantalla, FONDO_PRUEBA);
     DIALOG e = fila(tema_edit_proc, 10, 20, 120, 12, 0, 31, 0, texto);
     e.proc(MSG_DRAW, &e, 0);
     EXPECT_EQ(contar_en(pantalla, color_blanco, 119, 22, 128, 29), 80);
     e.proc(MSG_CHAR, &e, KEY_PGDN << 8);
-    EXPECT_EQ(llamadas_edicion, 1);
+    EXPECT_EQ(llamadas_edicion, 2);
 }
 
 TEST_F(PantallaTema, CuadriculaDePaleta)
