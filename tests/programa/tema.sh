@@ -72,9 +72,20 @@ arrancar_juego -nosound
 esperar_ventana
 sleep 2
 nueva_partida
-sleep 4
+for i in $(seq 40); do
+    captura "$TRABAJO/juego.png"
+    hay_barra "$(barra_energia "$TRABAJO/juego.png")" && break
+    sleep 0.5
+done
+hay_barra "$(barra_energia "$TRABAJO/juego.png")" || fallar "no play after 20 s"
 tecla F12
-sleep 1
+# The screenshot is written just before the alert opens.
+for i in $(seq 50); do
+    [ -n "$(ls "$JUEGO"/solv*.bmp 2>/dev/null)" ] && break
+    sleep 0.1
+done
+[ -n "$(ls "$JUEGO"/solv*.bmp 2>/dev/null)" ] || fallar "F12 showed no alert"
+sleep 0.5
 captura "$TRABAJO/alerta_juego.png"
 tecla Return
 parar "$PID_JUEGO"
