@@ -78,6 +78,9 @@ int cargar_nivel(int nivel, int solo_comprobar)
     if (solo_comprobar)
         return exists(ruta_nivel) ? 0 : 1;
 
+    // White on black for the progress box only: the alerts of the level take these colours and
+    // must keep the theme's black on grey.
+    int fg_antes = gui_fg_color, bg_antes = gui_bg_color;
     gui_fg_color = makecol(255, 255, 255);
     gui_bg_color = makecol(0, 0, 0);
     bytes_cargados = 0;
@@ -86,6 +89,8 @@ int cargar_nivel(int nivel, int solo_comprobar)
     gui_fg_color = makecol(255, 255, 255);
 
     datafile_nivel = cargar_datafile_callback(ruta_nivel, callback_carga);
+    gui_fg_color = fg_antes;
+    gui_bg_color = bg_antes;
     if (!datafile_nivel)
         return -1;
 
