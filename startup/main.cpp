@@ -91,8 +91,7 @@ int main(int argc, char **argv)
 
     ejecutar_menu_principal();
 
-    salvar_configuracion();
-
-    return 0;
+    // A settings file that could not be written has been reported; the exit status says so too.
+    return salvar_configuracion() == 0 ? 0 : 1;
 }
 END_OF_MAIN()
