@@ -89,6 +89,9 @@ int main(int argc, char **argv)
 
     cargar_configuracion();
 
+    // After every part of the library has set its own handlers.
+    instalar_senal_fin();
+
     ejecutar_menu_principal();
 
     // A settings file that could not be written has been reported; the exit status says so too.
