@@ -313,8 +313,8 @@ static void paso_salida_nivel(void)
 {
     int w = jugador.spr[1] ? jugador.spr[1]->w : 0;
     int cx = fixtoi(jugador.x) + w / 2;
-    if (abs(cx - 300) > 2 * w) {
-        if (cx > 300)
+    if (abs(cx - ANCHO_NIVEL / 2) > 2 * w) {
+        if (cx > ANCHO_NIVEL / 2)
             jugador.dx = fixsub(jugador.dx, itofix(3));
         else
             jugador.dx = fixadd(jugador.dx, itofix(3));
