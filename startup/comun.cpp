@@ -2,12 +2,40 @@
 #include "startup/comun.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 int trampa_activa = 0;
 int velocidad_scroll = 1;
 int sonido_instalado = 0;
 char idioma[3] = "";
 FONT *fuente_defecto = NULL;
+
+volatile sig_atomic_t jugando = 0;
+volatile sig_atomic_t fin_pedido = 0;
+static struct sigaction senal_antes;
+
+// Only async-signal-safe work here: the library's handler shuts the library down from whatever
+// thread the signal hit, racing the game's own thread (it ended on SIGABRT).
+static void al_recibir_fin(int numero)
+{
+    if (jugando && !fin_pedido) {
+        fin_pedido = 1;
+        return;
+    }
+    sigaction(numero, &senal_antes, NULL);
+    if (senal_antes.sa_handler == SIG_IGN)
+        return;
+    raise(numero);
+}
+
+void instalar_senal_fin(void)
+{
+    struct sigaction nueva;
+    memset(&nueva, 0, sizeof nueva);
+    nueva.sa_handler = al_recibir_fin;
+    sigemptyset(&nueva.sa_mask);
+    sigaction(SIGTERM, &nueva, &senal_antes);
+}
 
 void levantar_error(const char *mensaje)
 {

@@ -3,6 +3,7 @@
 #define SOLVANE_COMUN_H
 
 #include <allegro.h>
+#include <signal.h>
 
 // Cheat mode: -1 with "-meldavin".
 extern int trampa_activa;
@@ -24,6 +25,13 @@ int azar_entre(int a, int b);
 // Tenths and hundredths of a pixel as 16.16, rounded to nearest: the world's "/ 10" and "/ 100".
 inline fixed decimas(int n) { return ftofix(n / 10.0); }
 inline fixed centesimas(int n) { return ftofix(n / 100.0); }
+
+// SIGTERM (as a desktop sends at logout). During play (jugando non-zero) the handler only notes
+// it in fin_pedido, and the level loop ends the program between two frames, where that is safe;
+// elsewhere, or at a second signal, the library's own handler runs as before.
+extern volatile sig_atomic_t jugando;
+extern volatile sig_atomic_t fin_pedido;
+void instalar_senal_fin(void);
 
 // What the command line asks of the start-up (locals of main, kept apart so they can be tested).
 struct parametros_inicio {

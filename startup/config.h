@@ -28,7 +28,12 @@ extern int quiere_usar_mouse;
 extern int mouse_velocidad;       // 0..32
 
 void poner_teclas_defecto(void);
+// Only a regular file "solvane.cfg" is read (anything else of that name reads as no file).
 void cargar_configuracion(void);
-void salvar_configuracion(void);
+// Writes the settings into "solvane.cfg" through a new file renamed over the old one, keeping the
+// player's own lines. Returns 0, or -1 after saying on stdout why nothing was written (the name
+// is not a regular readable file, the file is read-only, the disk is full...): the old file is
+// then left as it was.
+int salvar_configuracion(void);
 
 #endif

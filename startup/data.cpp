@@ -140,6 +140,8 @@ static void leer_guion_cine(DATAFILE *guion)
 
 void cargar_datos_juego(void)
 {
+    // A second load (a test's) first frees what the first one made.
+    liberar_definiciones();
     if (datafile_principal) {
         unload_datafile(datafile_principal);
         datafile_principal = NULL;

@@ -105,6 +105,33 @@ static BITMAP *crear_sombra(BITMAP *spr)
     return s;
 }
 
+void liberar_definiciones(void)
+{
+    for (int i = 0; i < 3; i++) {
+        if (jugador.sombra[i]) destroy_bitmap(jugador.sombra[i]);
+        jugador.sombra[i] = NULL;
+    }
+    destruir_mascara(jugador.mascara);
+    jugador.mascara = NULL;
+    for (int k = 0; k < MAX_ARMAS_JUGADOR; k++) {
+        destruir_mascara(armas_jugador[k].mascara);
+        armas_jugador[k].mascara = NULL;
+    }
+    for (int i = 0; i < MAX_CLASES_ENEMIGO; i++) {
+        struct clase_enemigo *c = &clases_enemigo[i];
+        for (int j = 0; j < 4; j++) {
+            if (c->sombra[j]) destroy_bitmap(c->sombra[j]);
+            c->sombra[j] = NULL;
+            destruir_mascara(c->mascara[j]);
+            c->mascara[j] = NULL;
+        }
+    }
+    for (int i = 0; i < MAX_ARMAS_ENEMIGO; i++) {
+        destruir_mascara(armas_enemigo[i].mascara);
+        armas_enemigo[i].mascara = NULL;
+    }
+}
+
 void cargar_definicion_jugador(void)
 {
     DATAFILE *obj = buscar_objeto_texto(datafile_principal, "jugador");

@@ -120,6 +120,8 @@ extern struct arma_enemigo armas_enemigo[MAX_ARMAS_ENEMIGO];
 
 // Each reads its text object of datafile_principal; a missing mandatory item is fatal.
 void cargar_definicion_jugador(void);
+// Frees the shadows and masks the three loaders made (the sprites belong to the datafile).
+void liberar_definiciones(void);
 void cargar_definicion_premios(void);
 void cargar_definicion_enemigos(void);
 

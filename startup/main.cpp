@@ -89,10 +89,12 @@ int main(int argc, char **argv)
 
     cargar_configuracion();
 
+    // After every part of the library has set its own handlers.
+    instalar_senal_fin();
+
     ejecutar_menu_principal();
 
-    salvar_configuracion();
-
-    return 0;
+    // A settings file that could not be written has been reported; the exit status says so too.
+    return salvar_configuracion() == 0 ? 0 : 1;
 }
 END_OF_MAIN()

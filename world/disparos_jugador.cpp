@@ -26,6 +26,17 @@ static int dano_suelo(int punch)
     return (int)d;
 }
 
+// The weapons' spread patterns (their "t").
+enum patron_disparo {
+    DISPARO_RECTO,             // one shot from the centre
+    DISPARO_DISPERSO,          // one shot from the centre, sideways speed drawn
+    DISPARO_ABANICO,           // three from the centre: right, straight, left
+    DISPARO_PAR,               // one from each edge, spreading
+    DISPARO_RECTO_Y_DISPERSO,  // two from the centre, one straight, one drawn
+    DISPARO_TRES_CANONES,      // centre and both edges, speeds drawn within 10 %
+    DISPARO_ANDANADA,          // both edges straight, six from the centre drawn
+};
+
 // The node leaves with the weapon's speed and life, bottom edge level with the ship's.
 static struct disparo_jugador *agregar_disparo(int a, fixed x)
 {
@@ -81,16 +92,16 @@ void disparar_jugador(void)
     struct disparo_jugador *d;
 
     switch (arma->t) {
-    case 0:
+    case DISPARO_RECTO:
         agregar_disparo(a, centro);
         break;
-    case 1:
+    case DISPARO_DISPERSO:
         if (arma->vx == 0)
             arma->vx = itofix(5);
         if ((d = agregar_disparo(a, centro)))
             d->dx = abanico(arma);
         break;
-    case 2: {
+    case DISPARO_ABANICO: {
         if (arma->vx == 0)
             arma->vx = itofix(5);
         fixed dxs[3] = {arma->vx, 0, -arma->vx};
@@ -99,24 +110,24 @@ void disparar_jugador(void)
                 d->dx = dxs[i];
         break;
     }
-    case 3:
+    case DISPARO_PAR:
         agregar_disparo(a, derecha);
         if ((d = agregar_disparo(a, izquierda)))
             d->dx = -arma->vx;
         break;
-    case 4:
+    case DISPARO_RECTO_Y_DISPERSO:
         agregar_disparo(a, centro);
         if ((d = agregar_disparo(a, centro)))
             d->dx = decimas(azar_entre(-50, 50));
         break;
-    case 5: {
+    case DISPARO_TRES_CANONES: {
         fixed xs[3] = {centro, derecha, izquierda};
         for (int i = 0; i < 3; i++)
             if ((d = agregar_disparo(a, xs[i])))
                 d->dy = ftofix(fixtof(arma->vy) * (100 + azar_entre(-10, 10)) / 100.0);
         break;
     }
-    case 6:
+    case DISPARO_ANDANADA:
         if ((d = agregar_disparo(a, derecha)))
             d->dx = 0;
         if ((d = agregar_disparo(a, izquierda)))

@@ -16,6 +16,7 @@
 #include "world/disparos_enemigos.h"
 #include "world/disparos_jugador.h"
 #include "world/explosiones.h"
+#include "world/juego.h"
 #include "world/lista.h"
 #include "world/premios.h"
 #include "world/sonido.h"
@@ -189,7 +190,7 @@ static void limitar_enemigo(struct enemigo *e, int arriba)
     }
     if (c->ia_boss) {
         // Bosses stay in the upper two thirds of the view (far above it early in the level).
-        int limite = 2 * ((arriba + 480) / 3);
+        int limite = 2 * ((arriba + ALTO_BUFFER) / 3);
         if (fixtoi(e->y) + h > limite) {
             e->y = itofix(limite - h);
             e->dy = -e->dy;

@@ -234,6 +234,17 @@ int acabar_nivel(int interactivo)
     return 0;
 }
 
+// Asked to end during play (SIGTERM): the program ends as it does from the title menu, with the
+// settings written, from the level loop's own thread.
+[[noreturn]] static void terminar_a_peticion(void)
+{
+    jugando = 0;
+    detener_musica();
+    remove_int(timer_fps);
+    remove_int(timer_velocidad);
+    exit(salvar_configuracion() == 0 ? 0 : 1);
+}
+
 void jugar(int continuar)
 {
     salir_juego = 0;
@@ -265,7 +276,10 @@ void jugar(int continuar)
             break;
         }
 
+        jugando = 1;
         while (!nivel_terminado && !salir_juego) {
+            if (fin_pedido)
+                terminar_a_peticion();
             while (contador_velocidad > 0) {
                 actualizar_juego();
                 contador_velocidad--;
@@ -286,6 +300,7 @@ void jugar(int continuar)
             }
         }
 
+        jugando = 0;
         acabar_nivel(-1);
     }
 
@@ -298,8 +313,8 @@ static void paso_salida_nivel(void)
 {
     int w = jugador.spr[1] ? jugador.spr[1]->w : 0;
     int cx = fixtoi(jugador.x) + w / 2;
-    if (abs(cx - 300) > 2 * w) {
-        if (cx > 300)
+    if (abs(cx - ANCHO_NIVEL / 2) > 2 * w) {
+        if (cx > ANCHO_NIVEL / 2)
             jugador.dx = fixsub(jugador.dx, itofix(3));
         else
             jugador.dx = fixadd(jugador.dx, itofix(3));

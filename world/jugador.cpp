@@ -280,7 +280,7 @@ void mover_jugador(int arriba)
     int h = alto_nave();
 
     if (trampa_activa)
-        jugador.energia = 200;
+        jugador.energia = ENERGIA_MAXIMA;
 
     jugador.dx = limitar(jugador.dx, VELOCIDAD_MAXIMA);
     jugador.dy = limitar(jugador.dy, VELOCIDAD_MAXIMA);
@@ -353,7 +353,7 @@ void reiniciar_jugador_nuevo_juego(void)
     poner_en_salida();
     jugador.dinero = jugador.init_money;
     jugador.bombas = jugador.init_bombas;
-    jugador.energia = 200;
+    jugador.energia = ENERGIA_MAXIMA;
     for (int k = 0; k < MAX_ARMAS_JUGADOR; k++)
         jugador.ammo[k] = 0;
     jugador.arma_actual = 0;

@@ -57,7 +57,7 @@ void dibujar_juego(void)
 
 int tope_barra_energia(int energia, int h)
 {
-    return h - energia * (h - 2) / 200;
+    return h - energia * (h - 2) / ENERGIA_MAXIMA;
 }
 
 void dibujar_tablero(BITMAP *destino)

@@ -8,10 +8,9 @@
 #include "startup/config.h"
 #include "startup/definiciones.h"
 #include "world/explosiones.h"
+#include "world/jugador.h"
 #include "world/lista.h"
 #include "world/sonido.h"
-
-#define ENERGIA_MAXIMA 200
 
 struct nodo_premio *lista_premios = NULL;
 

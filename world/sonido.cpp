@@ -3,6 +3,7 @@
 
 #include "startup/comun.h"
 #include "startup/config.h"
+#include "startup/nivel.h"
 
 AL_DUH_PLAYER *reproductor_musica = NULL;
 
@@ -18,7 +19,7 @@ static int limitar_pan(int pan)
 
 int pan_sonido_x(int x)
 {
-    return limitar_pan(x * 255 / 600);
+    return limitar_pan(x * 255 / ANCHO_NIVEL);
 }
 
 int volumen_efecto(int volumen)

@@ -136,6 +136,13 @@ TEST(CargaDatosJuego, CargaCompleta)
     EXPECT_STREQ(lista_ia->nombre, "otra");
     EXPECT_EQ(lista_ia->cant_pasos, 1);
     ejecutar("rm -rf " + dir);
+
+    // Later tests put fixtures of their own in these globals.
+    liberar_definiciones();
+    liberar_cache_ia();
+    unload_datafile(datafile_principal);
+    unload_datafile(datafile_menu);
+    datafile_principal = datafile_menu = nullptr;
 }
 
 }  // namespace

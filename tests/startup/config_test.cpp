@@ -1,6 +1,10 @@
 // The settings file: round trip, partial files and values out of range.
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -204,6 +208,175 @@ TEST_F(Configuracion, NumeroDeJoystickSeGuardaSinJoystick)
         cargar_configuracion();
         EXPECT_EQ(numero_de_joystick, 0) << v;
     }
+}
+
+// Sections without blank lines between them, as a player edits them: after every run each key
+// stands once in its own section with the player's value, a binding changed in the game is kept,
+// and the player's own lines survive where they were.
+TEST_F(Configuracion, ArchivoEditadoSinLineasEnBlanco)
+{
+    const std::string editado =
+        "# my settings\n"
+        "[solvane_keyboard]\narr = 17\nsht = 57\n"
+        "[solvane_detalle]\nnivel_detalle = 4\n# keep this\nmi_clave = 1\n"
+        "[otra]\nx = 1\narr = 5\n"
+        "[solvane_snd]\nquiere_musica = 0\n";
+    escribir(editado);
+    for (int vez = 0; vez < 3; vez++) {
+        valores_iniciales();
+        cargar_configuracion();
+        ASSERT_EQ(teclado.arr, 17) << "run " << vez;
+        ASSERT_EQ(teclado.sht, 57) << "run " << vez;
+        ASSERT_EQ(nivel_detalle, 4) << "run " << vez;
+        ASSERT_EQ(quiere_musica, 0) << "run " << vez;
+        ASSERT_EQ(teclado.wpn, vez == 0 ? KEY_X : KEY_Q) << "run " << vez;
+        teclado.wpn = KEY_Q;  // changed in the keyboard dialog
+        ASSERT_EQ(salvar_configuracion(), 0);
+    }
+    std::string t = leer_archivo();
+    for (const char *c : {"abj", "izq", "der", "sht", "wpn", "bmb", "nivel_detalle", "quiere_videos",
+                          "detalle_automatico", "quiere_snd", "volumen_sonido", "quiere_musica",
+                          "volumen_musica", "MELDA_QUIERE_DEBUG", "quiere_usar_joystick",
+                          "numero_de_joystick", "quiere_usar_mouse", "mouse_velocidad"}) {
+        std::string clave = std::string("\n") + c + " = ";
+        size_t p = t.find(clave);
+        ASSERT_NE(p, std::string::npos) << c << " missing in:\n" << t;
+        EXPECT_EQ(t.find(clave, p + 1), std::string::npos) << c << " twice in:\n" << t;
+    }
+    // "arr" once in its section, and the player's own "arr" of [otra] untouched.
+    EXPECT_NE(t.find("[solvane_keyboard]\narr = 17\nsht = 57\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("[otra]\nx = 1\narr = 5\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("# my settings\n"), 0u) << t;
+    EXPECT_NE(t.find("nivel_detalle = 4\n# keep this\nmi_clave = 1\n"), std::string::npos) << t;
+    // Each key is read back from its own section by the library itself.
+    set_config_data(t.c_str(), (int)t.size());
+    EXPECT_EQ(get_config_int("solvane_keyboard", "wpn", 0), KEY_Q);
+    EXPECT_EQ(get_config_int("solvane_keyboard", "bmb", 0), KEY_C);
+    EXPECT_EQ(get_config_int("solvane_detalle", "quiere_videos", 0), -1);
+    EXPECT_EQ(get_config_int("solvane_snd", "volumen_sonido", 0), 255);
+    EXPECT_EQ(get_config_int("otra", "arr", 0), 5);
+    set_config_data("", 0);
+}
+
+// A file the game wrote before holds keys in the wrong section and twice: one stands after the
+// next write, in its place.
+TEST_F(Configuracion, ClavesRepetidasYFueraDeSuSeccionSeQuitan)
+{
+    escribir("[solvane_keyboard]\narr = 30\n[solvane_snd]\nquiere_snd = 0\narr = 40\nbmb = 3\n\n"
+             "[solvane_keyboard]\narr = 50\nwpn = 60\n");
+    cargar_configuracion();
+    EXPECT_EQ(teclado.arr, 30);
+    EXPECT_EQ(teclado.wpn, 60);
+    ASSERT_EQ(salvar_configuracion(), 0);
+    std::string t = leer_archivo();
+    EXPECT_EQ(t.find("arr = 40"), std::string::npos) << t;
+    EXPECT_EQ(t.find("arr = 50"), std::string::npos) << t;
+    EXPECT_NE(t.find("wpn = 60"), std::string::npos) << t;
+    size_t primera = t.find("arr = 30");
+    ASSERT_NE(primera, std::string::npos) << t;
+    EXPECT_EQ(t.find("\narr = ", primera), std::string::npos) << t;
+    EXPECT_EQ(t.find("bmb = ", t.find("[solvane_snd]")), std::string::npos) << t;
+}
+
+std::string leer_tal_cual(const char *nombre)
+{
+    std::ifstream f(nombre);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Nothing but "solvane.cfg" itself may be left behind.
+int archivos_en_carpeta(void)
+{
+    int n = 0;
+    for (const char *patron : {"solvane.cfg*"}) {
+        std::string orden = std::string("ls -A ") + patron + " 2>/dev/null | wc -l";
+        FILE *p = popen(orden.c_str(), "r");
+        if (p) {
+            if (fscanf(p, "%d", &n) != 1) n = -1;
+            pclose(p);
+        }
+    }
+    return n;
+}
+
+// A write that fails half-way (here the file-size limit, as a full disk would) leaves the player's
+// file as it was, leaves no new file behind and is reported.
+TEST_F(Configuracion, EscrituraFallidaNoDestruyeElArchivo)
+{
+    const std::string viejo = "[solvane_snd]\nquiere_musica = 0\n# mine\n";
+    escribir(viejo);
+    cargar_configuracion();
+    struct rlimit antes;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    struct rlimit poco = antes;
+    poco.rlim_cur = 40;
+    void (*senal_antes)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
+    testing::internal::CaptureStdout();
+    int r = salvar_configuracion();
+    std::string dicho = testing::internal::GetCapturedStdout();
+    setrlimit(RLIMIT_FSIZE, &antes);
+    signal(SIGXFSZ, senal_antes);
+    EXPECT_EQ(r, -1);
+    EXPECT_NE(dicho.find("ERROR: no se pudo guardar solvane.cfg"), std::string::npos) << dicho;
+    EXPECT_EQ(leer_tal_cual("solvane.cfg"), viejo);
+    EXPECT_EQ(archivos_en_carpeta(), 1);
+    EXPECT_EQ(salvar_configuracion(), 0) << "with room again it is written";
+    EXPECT_EQ(archivos_en_carpeta(), 1);
+}
+
+// A pipe, a folder or a link to one called "solvane.cfg" is neither read nor replaced, and never
+// blocks: a reader of a pipe would wait for ever for a writer.
+TEST_F(Configuracion, SoloSeLeeYReemplazaUnArchivoNormal)
+{
+    struct caso {
+        const char *nombre;
+        const char *crear;
+    } casos[] = {{"pipe", "mkfifo solvane.cfg"},
+                 {"folder", "mkdir solvane.cfg"},
+                 {"link to a pipe", "mkfifo tubo && ln -s tubo solvane.cfg"}};
+    for (const caso &k : casos) {
+        ASSERT_EQ(system("rm -rf solvane.cfg tubo"), 0);
+        ASSERT_EQ(system(k.crear), 0) << k.nombre;
+        struct stat antes;
+        ASSERT_EQ(stat("solvane.cfg", &antes), 0);
+        alarm(20);  // a hang ends the test run instead of holding it for ever
+        valores_iniciales();
+        nivel_detalle = 3;
+        cargar_configuracion();
+        EXPECT_EQ(nivel_detalle, 3) << k.nombre << ": read as no file";
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(salvar_configuracion(), -1) << k.nombre;
+        std::string dicho = testing::internal::GetCapturedStdout();
+        alarm(0);
+        EXPECT_NE(dicho.find("ERROR: no se pudo guardar solvane.cfg"), std::string::npos) << dicho;
+        struct stat despues;
+        ASSERT_EQ(stat("solvane.cfg", &despues), 0);
+        EXPECT_EQ(despues.st_ino, antes.st_ino) << k.nombre << ": not replaced";
+        EXPECT_EQ(despues.st_mode, antes.st_mode) << k.nombre;
+    }
+    ASSERT_EQ(system("rm -rf solvane.cfg tubo"), 0);
+}
+
+// A link to a regular file: the file it names is written, and the link stays.
+TEST_F(Configuracion, EnlaceAUnArchivoSeEscribeDondeApunta)
+{
+    {
+        std::ofstream("real.cfg") << "[solvane_snd]\nquiere_musica = 0\n";
+    }
+    ASSERT_EQ(symlink("real.cfg", "solvane.cfg"), 0);
+    ASSERT_EQ(chmod("real.cfg", 0640), 0);
+    cargar_configuracion();
+    EXPECT_EQ(quiere_musica, 0);
+    ASSERT_EQ(salvar_configuracion(), 0);
+    struct stat st;
+    ASSERT_EQ(lstat("solvane.cfg", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat("real.cfg", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its permissions";
+    EXPECT_NE(leer_tal_cual("real.cfg").find("mouse_velocidad = 16"), std::string::npos);
 }
 
 }  // namespace

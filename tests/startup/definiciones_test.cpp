@@ -58,7 +58,9 @@ struct Definiciones : public ::testing::Test {
     {
         datafile_principal = nullptr;
         liberar_cache_ia();
-        // The masks and shadows of the definitions are never freed by the game; nor here.
+        liberar_definiciones();
+        for (BITMAP *b : {nave40x30, nave33, nave1, disparo, enem, enem2}) destroy_bitmap(b);
+        destroy_sample(sonido);
     }
     void con_textos(const std::string &jugador_txt, const std::string &premios_txt = "",
                     const std::string &enemigos_txt = "")

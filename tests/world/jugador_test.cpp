@@ -15,6 +15,7 @@
 #include "world/juego.h"
 #include "world/jugador.h"
 #include "world/particulas.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -22,23 +23,13 @@ namespace {
 // A 40 x 30 ship whose three frames have colours 1, 2 and 3, in the middle of a view at 1000.
 struct Nave : public ::testing::Test {
     sprites_efectos efectos;
-    struct jugador antes;
-    struct teclado teclas_antes;
-    int detalle, mouse, joystick, njoy, trampa, scroll, salir, bomba, tiempo;
+    guarda_globales guarda;
 
     void SetUp() override
     {
-        antes = jugador;
-        teclas_antes = teclado;
-        detalle = nivel_detalle;
-        mouse = quiere_usar_mouse;
-        joystick = quiere_usar_joystick;
-        njoy = numero_de_joystick;
-        trampa = trampa_activa;
-        scroll = scroll_mapa;
-        salir = salir_juego;
-        bomba = bomba_activa;
-        tiempo = tiempo_bomba;
+        guarda.guardar(jugador, teclado, nivel_detalle, quiere_usar_mouse, quiere_usar_joystick,
+                       numero_de_joystick, trampa_activa, scroll_mapa, salir_juego, bomba_activa,
+                       tiempo_bomba, nave_destruida);
 
         memset(&jugador, 0, sizeof jugador);
         for (int i = 0; i < 3; i++) {
@@ -67,17 +58,7 @@ struct Nave : public ::testing::Test {
         liberar_explosiones(&explosiones_aire);
         liberar_explosiones(&explosiones_suelo);
         memset((void *)key, 0, KEY_MAX);
-        jugador = antes;
-        teclado = teclas_antes;
-        nivel_detalle = detalle;
-        quiere_usar_mouse = mouse;
-        quiere_usar_joystick = joystick;
-        numero_de_joystick = njoy;
-        trampa_activa = trampa;
-        scroll_mapa = scroll;
-        salir_juego = salir;
-        bomba_activa = bomba;
-        tiempo_bomba = tiempo;
+        guarda.restaurar();
     }
 
     // The control step with exactly these keys held.

@@ -16,6 +16,7 @@
 #include "world/juego.h"
 #include "world/particulas.h"
 #include "world/pantalla.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -27,13 +28,11 @@ protected:
     COLOR_MAP trans;
     BITMAP *b = nullptr;
     int fondo = 0;
-    COLOR_MAP *color_map_antes = nullptr;
-    RGB_MAP *rgb_map_antes = nullptr;
-    FONT *hud_antes = nullptr;
-    int detalle_antes = 0;
+    guarda_globales guarda;
 
     void SetUp() override
     {
+        guarda.guardar(color_map, rgb_map, hud_font, nivel_detalle, jugador, armas_jugador[0]);
         for (int i = 0; i < 256; i++) {
             pal[i].r = 0;
             pal[i].g = 40;
@@ -52,14 +51,10 @@ protected:
         poner(6, 0, 0, 0);
         poner(7, 0, 0, 200);
         set_palette(pal);
-        color_map_antes = color_map;
-        rgb_map_antes = rgb_map;
         rgb_map = nullptr;
         create_trans_table(&trans, pal, 128, 128, 128, nullptr);
         color_map = &trans;
-        hud_antes = hud_font;
         hud_font = font;
-        detalle_antes = nivel_detalle;
         b = create_bitmap(640, 480);
         fondo = makecol(0, 0, 200);
         clear_to_color(b, fondo);
@@ -73,10 +68,7 @@ protected:
     void TearDown() override
     {
         destroy_bitmap(b);
-        color_map = color_map_antes;
-        rgb_map = rgb_map_antes;
-        hud_font = hud_antes;
-        nivel_detalle = detalle_antes;
+        guarda.restaurar();
     }
     // Pixels of colour c inside the box, compared with a reference drawing.
     static bool mismos_pixeles(BITMAP *a, BITMAP *r, int x0, int y0, int x1, int y1, int c)
@@ -182,11 +174,10 @@ TEST_F(Tablero, LineaDeEstadoNoEsFormato)
 
 class Cuadro : public Tablero {
 protected:
-    BITMAP *fondo_nivel_antes = nullptr;
     void SetUp() override
     {
         Tablero::SetUp();
-        fondo_nivel_antes = mapa_fondo;
+        guarda.guardar(mapa_fondo, doble_buffer, scroll_mapa, bomba_activa, quiere_debug);
         mapa_fondo = create_bitmap(600, 4000);
         for (int y = 0; y < 4000; y++)
             hline(mapa_fondo, 0, y, 599, 10 + (y % 7));
@@ -198,10 +189,6 @@ protected:
     void TearDown() override
     {
         destroy_bitmap(mapa_fondo);
-        mapa_fondo = fondo_nivel_antes;
-        doble_buffer = nullptr;
-        bomba_activa = 0;
-        quiere_debug = 0;
         Tablero::TearDown();
     }
 };
