@@ -11,6 +11,8 @@
 
 struct explosion *explosiones_suelo = NULL;
 struct explosion *explosiones_aire = NULL;
+// Both layers give their spent nodes to one free list.
+static struct explosion *libres_explosiones = NULL;
 
 // Below this scale a sprite is less than a pixel: the explosion is over.
 #define ESCALA_MINIMA 66
@@ -18,7 +20,7 @@ struct explosion *explosiones_aire = NULL;
 void agregar_explosion(struct explosion **lista, fixed x, fixed y, fixed dx, fixed dy, int vida,
                        fixed escala, fixed dec_escala, int angulo, BITMAP *bmp)
 {
-    struct explosion *e = (struct explosion *)malloc(sizeof *e);
+    struct explosion *e = tomar_nodo(&libres_explosiones);
     if (!e)
         return;
     e->x = x;
@@ -87,7 +89,7 @@ void poner_chispas(int x, int y, int vel_x, int vel_y, int vida, int color, int 
 
 void mover_explosiones(struct explosion **lista)
 {
-    recorrer_lista(lista, [](struct explosion *e) {
+    recorrer_lista(lista, &libres_explosiones, [](struct explosion *e) {
         e->x = fixadd(e->x, e->dx);
         e->y = fixadd(e->y, e->dy);
         e->vida--;
@@ -115,4 +117,5 @@ void dibujar_explosiones(struct explosion *primera, BITMAP *destino, int cam_x, 
 void liberar_explosiones(struct explosion **lista)
 {
     liberar_lista(lista);
+    liberar_lista(&libres_explosiones);
 }

@@ -17,6 +17,7 @@
 #include "world/explosiones.h"
 #include "world/jugador.h"
 #include "world/particulas.h"
+#include "world/trazos.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -237,6 +238,72 @@ TEST_F(Rendimiento, ClimaComoLaReferenciaConLosMismosSorteos)
                 EXPECT_EQ(rand(), siguiente_ref) << "the same draws";
                 EXPECT_TRUE(iguales(a, b));
                 EXPECT_EQ(_drawing_mode, modo_ref);
+            }
+        }
+    }
+}
+
+// Every small shape at every offset against the library itself: whole, cut by each edge of a
+// clip rectangle, or outside it; solid and translucent, learned afresh and from the copies.
+TEST_F(Rendimiento, TrazosComoLaBiblioteca)
+{
+    azar_prueba z = {9};
+    for (int pasada = 0; pasada < 2; pasada++) {
+        if (pasada == 0)
+            olvidar_trazos();
+        for (int modo : {DRAW_MODE_SOLID, DRAW_MODE_TRANS}) {
+            // Each shape lands on what the ones before left, the same in both.
+            fondo();
+            for (int i = 0; i < 3000; i++) {
+                int cl = z.hasta(40), ct = z.hasta(30);
+                int cr = cl + 1 + z.hasta(a->w - cl), cb = ct + 1 + z.hasta(a->h - ct);
+                set_clip_rect(a, cl, ct, cr - 1, cb - 1);
+                set_clip_rect(b, cl, ct, cr - 1, cb - 1);
+                int x = cl - 20 + z.hasta(cr - cl + 40), y = ct - 20 + z.hasta(cb - ct + 40);
+                int alcance = z.hasta(4) ? 6 : 30;  // now and then past what is copied
+                int d[4];
+                for (int &v : d)
+                    v = z.hasta(2 * alcance + 1) - alcance;
+                int c = z.hasta(256);
+                int forma = i % 6;
+                drawing_mode(modo, NULL, 0, 0);
+                switch (forma) {
+                case 0:
+                    line(a, x, y, x + d[0], y + d[1], c);
+                    trazar_linea(b, x, y, x + d[0], y + d[1], c);
+                    break;
+                case 1:
+                    circlefill(a, x, y, abs(d[0]), c);
+                    trazar_circulo(b, x, y, abs(d[0]), c);
+                    break;
+                case 2:
+                    rectfill(a, x, y, x + d[0], y + d[0], c);
+                    trazar_cuadro(b, x, y, d[0], c);
+                    break;
+                case 3:
+                    triangle(a, x, y, x + d[0], y + d[1], x + d[2], y + d[3], c);
+                    trazar_triangulo(b, x, y, x + d[0], y + d[1], x + d[2], y + d[3], c);
+                    break;
+                case 4: {
+                    int x2 = z.hasta(a->w + 40) - 20, y2 = z.hasta(a->h + 40) - 20;
+                    rectfill(a, x, y, x2, y2, c);
+                    rellenar_rectangulo(b, x, y, x2, y2, c);
+                    break;
+                }
+                default:
+                    putpixel(a, x, y, c);
+                    trazar_punto(b, x, y, c);
+                    break;
+                }
+                EXPECT_EQ(_drawing_mode, modo);
+                solid_mode();
+                set_clip_rect(a, 0, 0, a->w - 1, a->h - 1);
+                set_clip_rect(b, 0, 0, b->w - 1, b->h - 1);
+                ASSERT_TRUE(iguales(a, b)) << "pass " << pasada << ", mode " << modo
+                                           << ", shape " << forma << " at " << x << "," << y
+                                           << " by " << d[0] << "," << d[1] << "," << d[2]
+                                           << "," << d[3] << ", clip " << cl << "," << ct
+                                           << " to " << cr << "," << cb;
             }
         }
     }
