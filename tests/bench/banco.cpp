@@ -4,6 +4,8 @@
 //   --estres N   measured ticks of the stress scene (default 300)
 //   --vueltas N  times each level is played and each stress scene run (default 3); samples are
 //                pooled, so the figures of two runs on a quiet machine agree
+//   --huella     print a hash of every frame drawn and the world's list lengths, per level and
+//                scene: the same in two builds means the same pictures
 //   --rapido     short run for callgrind: --ticks 300 --estres 60 --vueltas 1, fewer repeats
 //   --solo-estres  the stress scenes only (for a profile)
 //   --escena K   of the stress scenes only the K-th (0 listed mix, 1 saturated, 2 trails)
@@ -67,6 +69,8 @@ static void leer_opciones(int argc, char **argv, struct opciones *o)
             o->ticks = atoi(argv[++i]);
         else if (!strcmp(argv[i], "--estres") && i + 1 < argc)
             o->estres = atoi(argv[++i]);
+        else if (!strcmp(argv[i], "--huella"))
+            huella_activa = 1;
         else if (!strcmp(argv[i], "--vueltas") && i + 1 < argc)
             o->vueltas = atoi(argv[++i]);
         else if (!strcmp(argv[i], "--rapido")) {
@@ -81,7 +85,7 @@ static void leer_opciones(int argc, char **argv, struct opciones *o)
         } else if (!strcmp(argv[i], "--solo-estres")) {
             o->solo_estres = 1;
         } else {
-            printf("usage: %s [--ticks N] [--estres N] [--vueltas N] [--rapido] [--solo-estres] "
+            printf("usage: %s [--ticks N] [--estres N] [--vueltas N] [--huella] [--rapido] [--solo-estres] "
                    "[--escena K] [--nivel N]\n", argv[0]);
             exit(2);
         }
@@ -276,6 +280,8 @@ int main(int argc, char **argv)
         for (struct partida &p : partidas) {
             medir_suelo(o.repeticiones / 4, suelo);
             jugar_nivel(p.nivel, p.detalle, o.ticks, &p);
+            if (huella_activa)
+                printf("hash: detail %d level %d: %016llx\n", p.detalle, p.nivel, huella);
         }
     double us_suelo = mediana(suelo);
     printf("\nFloor: blit 640x480 8-bit memory -> back buffer   median %8.1f us   p99 %8.1f us   "
@@ -328,6 +334,8 @@ int main(int argc, char **argv)
                 continue;
             struct resultado_estres r;
             correr_estres(niveles, pasos[k], tipos[k], &r);
+            if (huella_activa)
+                printf("hash: stress scene %d: %016llx\n", k, huella);
             if (v == 0) {
                 escenas[k] = r;
                 continue;
