@@ -132,7 +132,13 @@ static inline void escribir_tramo(BITMAP *b, int y, int x0, int x1, unsigned cha
 {
     unsigned char *d = b->line[y];
     if (_drawing_mode != DRAW_MODE_TRANS) {
-        memset(d + x0, c, x1 - x0 + 1);
+        // Most runs are a pixel or two: a call to memset would cost more than the writes.
+        if (x1 - x0 < 16) {
+            for (int x = x0; x <= x1; x++)
+                d[x] = c;
+        } else {
+            memset(d + x0, c, x1 - x0 + 1);
+        }
         return;
     }
     const unsigned char *mezcla = color_map->data[c];

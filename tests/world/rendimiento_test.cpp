@@ -309,6 +309,54 @@ TEST_F(Rendimiento, TrazosComoLaBiblioteca)
     }
 }
 
+// Explosions drawn top down against the plain order of rotate_scaled_sprite calls: one at a
+// time at every angle, scale, place and clip (the mapping), and piles of hundreds (the pixels
+// kept by the one on top), frame after frame on the same target.
+TEST_F(Rendimiento, ExplosionesComoLaBiblioteca)
+{
+    azar_prueba z = {31};
+    std::vector<BITMAP *> sprites;
+    for (int k = 0; k < 4; k++) {
+        int w = 1 + z.hasta(k == 3 ? 3 : 70), h = 1 + z.hasta(k == 3 ? 3 : 70);
+        BITMAP *m = create_bitmap(w, h);
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                m->line[y][x] = (unsigned char)(z.hasta(4) ? 1 + z.hasta(255) : 0);
+        sprites.push_back(m);
+    }
+    auto referencia = [](struct explosion *primera, BITMAP *d, int cam_x, int cam_y) {
+        for (struct explosion *e = primera; e; e = e->sig) {
+            int w = fixtoi(fixmul(itofix(e->bmp->w), e->escala));
+            int h = fixtoi(fixmul(itofix(e->bmp->h), e->escala));
+            rotate_scaled_sprite(d, e->bmp, fixtoi(e->x) - cam_x - w / 2,
+                                 fixtoi(e->y) - cam_y - h / 2, itofix(e->angulo), e->escala);
+        }
+    };
+    struct explosion *lista = NULL;
+    for (int ronda = 0; ronda < 400; ronda++) {
+        int cuantas = ronda < 300 ? 1 : 1 + z.hasta(600);
+        for (int i = 0; i < cuantas; i++)
+            agregar_explosion(&lista, itofix(z.hasta(220) - 30), itofix(500 + z.hasta(180) - 30),
+                              0, 0, 10, 66 + z.hasta(4 * 65536), 0, z.hasta(256),
+                              sprites[z.hasta(sprites.size())]);
+        int cl = z.hasta(30), ct = z.hasta(30);
+        int cr = cl + 1 + z.hasta(a->w - cl), cb = ct + 1 + z.hasta(a->h - ct);
+        const modo_entrada &m = modos[ronda % 7 == 6 ? 2 : 0];  // now and then XOR: the library's
+        fondo();
+        set_clip_rect(a, cl, ct, cr - 1, cb - 1);
+        set_clip_rect(b, cl, ct, cr - 1, cb - 1);
+        entrar(m);
+        referencia(lista, a, 0, 500);
+        dibujar_explosiones(lista, b, 0, 500);
+        solid_mode();
+        set_clip_rect(a, 0, 0, a->w - 1, a->h - 1);
+        set_clip_rect(b, 0, 0, b->w - 1, b->h - 1);
+        ASSERT_TRUE(iguales(a, b)) << "round " << ronda << ", " << cuantas << " explosions";
+        liberar_explosiones(&lista);
+    }
+    for (BITMAP *m : sprites) destroy_bitmap(m);
+}
+
 // A player shot hits an enemy exactly where the masks overlap: the box test done before the
 // mask call must not lose a touching edge. Solid masks, so boxes and pixels agree.
 TEST(RendimientoColision, DisparoAciertaDondeLasMascarasSeTocan)
