@@ -118,11 +118,14 @@ static void esquina_explosion(const struct explosion *e, int cam_x, int cam_y, i
 }
 
 // A big fight piles thousands of explosions on one screen, each hiding most of those under it.
-// So a layer is drawn from the top one down, each pixel kept by the first explosion that
+// So a long layer is drawn from the top one down, each pixel kept by the first explosion that
 // writes it: the sprites are masked and solid, so that is the pixel the plain order leaves
 // last. An explosion whose box is all taken already is skipped whole. The library still maps
 // each sprite (its corners and its walk over the rows); only the row writer is this file's,
 // the library's 8-bit one with the taken pixels passed over.
+// Shorter layers overlap too little to pay for the bookkeeping.
+#define EXPLOSIONES_DE_ARRIBA_ABAJO 400
+
 static std::vector<unsigned char> tomado;  // a byte per pixel of the target, kept zero
 static int ancho_tomado = 0;
 static std::vector<struct explosion *> capa;
@@ -168,6 +171,8 @@ static int de_arriba_abajo(struct explosion *primera, BITMAP *destino)
             return 0;
         capa.push_back(e);
     }
+    if (capa.size() < EXPLOSIONES_DE_ARRIBA_ABAJO)
+        return 0;
     size_t n = (size_t)destino->w * destino->h;
     if (tomado.size() != n || ancho_tomado != destino->w) {
         tomado.assign(n, 0);

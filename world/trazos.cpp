@@ -157,18 +157,38 @@ static void estampar(BITMAP *b, const trazo &t, int x, int y, int color)
     const int dentro = x + t.x0 >= b->cl && x + t.x1 < b->cr && y + t.y0 >= b->ct &&
                        y + t.y1 < b->cb;
     const unsigned char c = (unsigned char)color;
+    if (dentro) {
+        // The usual case, kept tight: no clip to check, the mode looked at once.
+        if (_drawing_mode != DRAW_MODE_TRANS) {
+            for (const tramo_trazo &r : t.tramos) {
+                unsigned char *d = b->line[y + r.dy] + x + r.dx;
+                for (int k = 0; k < r.largo; k++)
+                    d[k] = c;
+            }
+            return;
+        }
+        const unsigned char *mezcla = color_map->data[c];
+        for (const tramo_trazo &r : t.tramos) {
+            unsigned char *d = b->line[y + r.dy] + x + r.dx;
+            for (int k = 0; k < r.largo; k++) {
+                unsigned char v = d[k];
+                for (int n = 0; n < r.veces; n++)
+                    v = mezcla[v];
+                d[k] = v;
+            }
+        }
+        return;
+    }
     for (const tramo_trazo &r : t.tramos) {
         int fy = y + r.dy, x0 = x + r.dx, x1 = x0 + r.largo - 1;
-        if (!dentro) {
-            if (fy < b->ct || fy >= b->cb)
-                continue;
-            if (x0 < b->cl)
-                x0 = b->cl;
-            if (x1 >= b->cr)
-                x1 = b->cr - 1;
-            if (x0 > x1)
-                continue;
-        }
+        if (fy < b->ct || fy >= b->cb)
+            continue;
+        if (x0 < b->cl)
+            x0 = b->cl;
+        if (x1 >= b->cr)
+            x1 = b->cr - 1;
+        if (x0 > x1)
+            continue;
         escribir_tramo(b, fy, x0, x1, c, r.veces);
     }
 }

@@ -310,8 +310,9 @@ TEST_F(Rendimiento, TrazosComoLaBiblioteca)
 }
 
 // Explosions drawn top down against the plain order of rotate_scaled_sprite calls: one at a
-// time at every angle, scale, place and clip (the mapping), and piles of hundreds (the pixels
-// kept by the one on top), frame after frame on the same target.
+// time at every angle, scale, place and clip (the mapping; the rest of the layer far off the
+// target, so that the layer is long enough to be drawn top down), and piles of hundreds (the
+// pixels kept by the one on top), frame after frame on the same target.
 TEST_F(Rendimiento, ExplosionesComoLaBiblioteca)
 {
     azar_prueba z = {31};
@@ -334,7 +335,9 @@ TEST_F(Rendimiento, ExplosionesComoLaBiblioteca)
     };
     struct explosion *lista = NULL;
     for (int ronda = 0; ronda < 400; ronda++) {
-        int cuantas = ronda < 300 ? 1 : 1 + z.hasta(600);
+        int cuantas = ronda < 300 ? 1 : 1 + z.hasta(900);
+        for (int i = 0; i < 500 && ronda < 300; i++)
+            agregar_explosion(&lista, itofix(-5000), itofix(0), 0, 0, 10, 65536, 0, 0, sprites[0]);
         for (int i = 0; i < cuantas; i++)
             agregar_explosion(&lista, itofix(z.hasta(220) - 30), itofix(500 + z.hasta(180) - 30),
                               0, 0, 10, 66 + z.hasta(4 * 65536), 0, z.hasta(256),
