@@ -170,6 +170,11 @@ static void estampar(BITMAP *b, const trazo &t, int x, int y, int color)
         const unsigned char *mezcla = color_map->data[c];
         for (const tramo_trazo &r : t.tramos) {
             unsigned char *d = b->line[y + r.dy] + x + r.dx;
+            if (r.veces == 1) {
+                for (int k = 0; k < r.largo; k++)
+                    d[k] = mezcla[d[k]];
+                continue;
+            }
             for (int k = 0; k < r.largo; k++) {
                 unsigned char v = d[k];
                 for (int n = 0; n < r.veces; n++)
