@@ -5,6 +5,7 @@
 
 #include "startup/comun.h"
 #include "startup/config.h"
+#include "world/trazos.h"
 
 struct gota_clima gotas[MAX_GOTAS];
 int cant_gotas = 0;
@@ -79,7 +80,7 @@ void dibujar_clima(BITMAP *destino)
                 solid_mode();
                 translucido = 0;
             }
-            circlefill(destino, x, y, g->tam, g->color);
+            trazar_circulo(destino, x, y, g->tam, g->color);
         } else if (g->tipo == 0) {
             int x2 = fixtoi(fixadd(g->x, g->dx));
             int y2 = fixtoi(fixadd(g->y, g->dy));
@@ -87,9 +88,9 @@ void dibujar_clima(BITMAP *destino)
                 if (!translucido)
                     drawing_mode(DRAW_MODE_TRANS, NULL, 0, 0);
                 translucido = 1;
-                triangle(destino, x, y, x2, y2, x, y + 1 + rand() % 4, g->color);
+                trazar_triangulo(destino, x, y, x2, y2, x, y + 1 + rand() % 4, g->color);
             } else {
-                line(destino, x, y, x2, y2, g->color);
+                trazar_linea(destino, x, y, x2, y2, g->color);
             }
         }
     }

@@ -1,7 +1,12 @@
 // Explosions of the ground and air layers, and the spark bursts that go with them.
 #include "world/explosiones.h"
 
+#include <allegro/internal/aintern.h>
+#include <limits.h>
 #include <stdlib.h>
+#include <string.h>
+
+#include <vector>
 
 #include "startup/comun.h"
 #include "startup/config.h"
@@ -11,6 +16,8 @@
 
 struct explosion *explosiones_suelo = NULL;
 struct explosion *explosiones_aire = NULL;
+// Both layers give their spent nodes to one free list.
+static struct explosion *libres_explosiones = NULL;
 
 // Below this scale a sprite is less than a pixel: the explosion is over.
 #define ESCALA_MINIMA 66
@@ -18,7 +25,7 @@ struct explosion *explosiones_aire = NULL;
 void agregar_explosion(struct explosion **lista, fixed x, fixed y, fixed dx, fixed dy, int vida,
                        fixed escala, fixed dec_escala, int angulo, BITMAP *bmp)
 {
-    struct explosion *e = (struct explosion *)malloc(sizeof *e);
+    struct explosion *e = tomar_nodo(&libres_explosiones);
     if (!e)
         return;
     e->x = x;
@@ -87,7 +94,7 @@ void poner_chispas(int x, int y, int vel_x, int vel_y, int vida, int color, int 
 
 void mover_explosiones(struct explosion **lista)
 {
-    recorrer_lista(lista, [](struct explosion *e) {
+    recorrer_lista(lista, &libres_explosiones, [](struct explosion *e) {
         e->x = fixadd(e->x, e->dx);
         e->y = fixadd(e->y, e->dy);
         e->vida--;
@@ -101,18 +108,133 @@ void mover_explosiones(struct explosion **lista)
     });
 }
 
+// Where an explosion's sprite goes: its top left corner as the library is given it.
+static void esquina_explosion(const struct explosion *e, int cam_x, int cam_y, int *x, int *y)
+{
+    int w = fixtoi(fixmul(itofix(e->bmp->w), e->escala));
+    int h = fixtoi(fixmul(itofix(e->bmp->h), e->escala));
+    *x = fixtoi(e->x) - cam_x - w / 2;
+    *y = fixtoi(e->y) - cam_y - h / 2;
+}
+
+// A big fight piles thousands of explosions on one screen, each hiding most of those under it.
+// So a long layer is drawn from the top one down, each pixel kept by the first explosion that
+// writes it: the sprites are masked and solid, so that is the pixel the plain order leaves
+// last. An explosion whose box is all taken already is skipped whole. The library still maps
+// each sprite (its corners and its walk over the rows); only the row writer is this file's,
+// the library's 8-bit one with the taken pixels passed over.
+// Shorter layers overlap too little to pay for the bookkeeping.
+#define EXPLOSIONES_DE_ARRIBA_ABAJO 400
+
+static std::vector<unsigned char> tomado;  // a byte per pixel of the target, kept zero
+static int ancho_tomado = 0;
+static std::vector<struct explosion *> capa;
+struct caja_explosion {
+    int x0, y0, x1, y1;
+};
+static std::vector<caja_explosion> cajas;  // what the row writer went over, to clear after
+static caja_explosion escrita;
+
+static void fila_explosion(BITMAP *bmp, BITMAP *spr, fixed l_bmp_x, int y, fixed r_bmp_x,
+                           fixed l_spr_x, fixed l_spr_y, fixed spr_dx, fixed spr_dy)
+{
+    unsigned char *d = bmp->line[y];
+    unsigned char *t = &tomado[(size_t)y * ancho_tomado];
+    unsigned char **filas = spr->line;
+    const int inicio = l_bmp_x >> 16, fin = r_bmp_x >> 16;
+    escrita.x0 = MIN(escrita.x0, inicio);
+    escrita.x1 = MAX(escrita.x1, fin);
+    escrita.y0 = MIN(escrita.y0, y);
+    escrita.y1 = MAX(escrita.y1, y);
+    for (int x = inicio; x <= fin; x++) {
+        if (!t[x]) {
+            int c = filas[l_spr_y >> 16][l_spr_x >> 16];
+            if (c) {
+                d[x] = (unsigned char)c;
+                t[x] = 1;
+            }
+        }
+        l_spr_x += spr_dx;
+        l_spr_y += spr_dy;
+    }
+}
+
+// The conditions under which the library draws these sprites with its plain 8-bit row writer.
+static int de_arriba_abajo(struct explosion *primera, BITMAP *destino)
+{
+    if (!destino->clip || bitmap_color_depth(destino) != 8 || !is_memory_bitmap(destino) ||
+        !is_linear_bitmap(destino) || _drawing_mode != DRAW_MODE_SOLID)
+        return 0;
+    capa.clear();
+    for (struct explosion *e = primera; e; e = e->sig) {
+        if (!e->bmp || bitmap_color_depth(e->bmp) != 8 || !is_memory_bitmap(e->bmp))
+            return 0;
+        capa.push_back(e);
+    }
+    if (capa.size() < EXPLOSIONES_DE_ARRIBA_ABAJO)
+        return 0;
+    size_t n = (size_t)destino->w * destino->h;
+    if (tomado.size() != n || ancho_tomado != destino->w) {
+        tomado.assign(n, 0);
+        ancho_tomado = destino->w;
+    }
+    return 1;
+}
+
 void dibujar_explosiones(struct explosion *primera, BITMAP *destino, int cam_x, int cam_y)
 {
-    for (struct explosion *e = primera; e; e = e->sig) {
-        int w = fixtoi(fixmul(itofix(e->bmp->w), e->escala));
-        int h = fixtoi(fixmul(itofix(e->bmp->h), e->escala));
-        int x = fixtoi(e->x) - cam_x - w / 2;
-        int y = fixtoi(e->y) - cam_y - h / 2;
-        rotate_scaled_sprite(destino, e->bmp, x, y, itofix(e->angulo), e->escala);
+    if (!de_arriba_abajo(primera, destino)) {
+        for (struct explosion *e = primera; e; e = e->sig) {
+            int x, y;
+            esquina_explosion(e, cam_x, cam_y, &x, &y);
+            rotate_scaled_sprite(destino, e->bmp, x, y, itofix(e->angulo), e->escala);
+        }
+        return;
     }
+    cajas.clear();
+    for (size_t i = capa.size(); i-- > 0;) {
+        const struct explosion *e = capa[i];
+        BITMAP *spr = e->bmp;
+        int x, y;
+        esquina_explosion(e, cam_x, cam_y, &x, &y);
+        // As rotate_scaled_sprite: turned about the centre of the scaled sprite.
+        fixed xs[4], ys[4];
+        _rotate_scale_flip_coordinates(itofix(spr->w), itofix(spr->h),
+                                       itofix(x) + spr->w * e->escala / 2,
+                                       itofix(y) + spr->h * e->escala / 2, spr->w << 15,
+                                       spr->h << 15, itofix(e->angulo), e->escala, e->escala,
+                                       FALSE, FALSE, xs, ys);
+        // The corners bound every pixel; one spare for rounding, then the clip.
+        caja_explosion c = {fixfloor(xs[0]), fixfloor(ys[0]), fixceil(xs[0]), fixceil(ys[0])};
+        for (int k = 1; k < 4; k++) {
+            if (fixfloor(xs[k]) < c.x0) c.x0 = fixfloor(xs[k]);
+            if (fixfloor(ys[k]) < c.y0) c.y0 = fixfloor(ys[k]);
+            if (fixceil(xs[k]) > c.x1) c.x1 = fixceil(xs[k]);
+            if (fixceil(ys[k]) > c.y1) c.y1 = fixceil(ys[k]);
+        }
+        c.x0 = MAX(c.x0 - 1, destino->cl);
+        c.y0 = MAX(c.y0 - 1, destino->ct);
+        c.x1 = MIN(c.x1 + 1, destino->cr - 1);
+        c.y1 = MIN(c.y1 + 1, destino->cb - 1);
+        if (c.x0 > c.x1 || c.y0 > c.y1)
+            continue;
+        int libre = 0;
+        for (int fy = c.y0; fy <= c.y1 && !libre; fy++)
+            libre = memchr(&tomado[(size_t)fy * ancho_tomado + c.x0], 0, c.x1 - c.x0 + 1) != NULL;
+        if (!libre)
+            continue;
+        escrita = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        _parallelogram_map(destino, spr, xs, ys, fila_explosion, FALSE);
+        if (escrita.x0 <= escrita.x1)
+            cajas.push_back(escrita);
+    }
+    for (const caja_explosion &c : cajas)
+        for (int fy = c.y0; fy <= c.y1; fy++)
+            memset(&tomado[(size_t)fy * ancho_tomado + c.x0], 0, c.x1 - c.x0 + 1);
 }
 
 void liberar_explosiones(struct explosion **lista)
 {
     liberar_lista(lista);
+    liberar_lista(&libres_explosiones);
 }

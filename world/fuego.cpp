@@ -7,9 +7,11 @@
 #include "startup/config.h"
 #include "startup/data.h"
 #include "world/lista.h"
+#include "world/trazos.h"
 
 struct emisor_fuego *lista_emisores_fuego = NULL;
 struct particula_fuego *lista_particulas_fuego = NULL;
+static struct particula_fuego *libres_particulas_fuego = NULL;
 
 #define MARGEN_EMISOR 80
 #define MARGEN_PARTICULA_FUEGO 15
@@ -50,7 +52,7 @@ void agregar_particula_fuego(fixed x, fixed y, fixed dx, fixed dy, int vida, int
 {
     if (vida <= 0 || nivel_detalle < 2)
         return;
-    struct particula_fuego *p = (struct particula_fuego *)malloc(sizeof *p);
+    struct particula_fuego *p = tomar_nodo(&libres_particulas_fuego);
     if (!p)
         return;
     p->x = x;
@@ -119,7 +121,8 @@ void mover_particulas_fuego(int vx, int vy, int vw, int vh)
     const fixed izquierda = itofix(vx - MARGEN_PARTICULA_FUEGO);
     const fixed derecha = itofix(vx + vw + MARGEN_PARTICULA_FUEGO);
 
-    recorrer_lista(&lista_particulas_fuego, [&](struct particula_fuego *p) {
+    recorrer_lista(&lista_particulas_fuego, &libres_particulas_fuego,
+                   [&](struct particula_fuego *p) {
         p->x = fixadd(p->x, p->dx);
         p->x = fixadd(p->x, centesimas(azar_entre(-200, 200)));
         p->y = fixadd(p->y, p->dy);
@@ -174,7 +177,7 @@ void dibujar_particulas_fuego(BITMAP *destino, int cam_x, int cam_y)
         if (con_humo && r > 5)
             dibujar_humo(destino, cx, cy, r);
         else
-            circlefill(destino, cx, cy, r, p->color);
+            trazar_circulo(destino, cx, cy, r, p->color);
     }
     solid_mode();
 }
@@ -188,4 +191,5 @@ void liberar_particulas_fuego(void)
 {
     vaciar_cache_humo();
     liberar_lista(&lista_particulas_fuego);
+    liberar_lista(&libres_particulas_fuego);
 }

@@ -18,6 +18,7 @@
 #include "world/jugador.h"
 #include "world/particulas.h"
 #include "world/premios.h"
+#include "world/trazos.h"
 
 void dibujar_juego(void)
 {
@@ -66,9 +67,9 @@ void dibujar_tablero(BITMAP *destino)
     int h = destino->h;
     int tope = tope_barra_energia(jugador.energia, h);
 
-    rectfill(destino, w - 38, h - 2, w - 2, 2, makecol(16, 0, 0));
+    rellenar_rectangulo(destino, w - 38, h - 2, w - 2, 2, makecol(16, 0, 0));
     if (jugador.energia > 0)
-        rectfill(destino, w - 38, h - 2, w - 2, tope, makecol(128, 0, 0));
+        rellenar_rectangulo(destino, w - 38, h - 2, w - 2, tope, makecol(128, 0, 0));
 
     if (nivel_detalle > 3) {
         int valor = jugador.energia > 0 ? jugador.energia / 2 : 0;
@@ -92,8 +93,8 @@ void dibujar_tablero(BITMAP *destino)
 
     if (nivel_detalle > 8) {
         drawing_mode(DRAW_MODE_TRANS, NULL, 0, 0);
-        rectfill(destino, 0, 0, text_length(hud_font, linea) + 6, text_height(hud_font) + 2,
-                 makecol(32, 32, 32));
+        rellenar_rectangulo(destino, 0, 0, text_length(hud_font, linea) + 6,
+                            text_height(hud_font) + 2, makecol(32, 32, 32));
         solid_mode();
     } else {
         textprintf_ex(destino, hud_font, 4, 4, makecol(0, 0, 0), -1, "%s", linea);

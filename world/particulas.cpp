@@ -5,8 +5,11 @@
 
 #include "startup/config.h"
 #include "world/lista.h"
+#include "world/trazos.h"
 
 struct particula *lista_particulas = NULL;
+static struct particula *libres_particulas = NULL;
+static anticipo_lista<struct particula> anticipo_particulas;
 
 // How far a particle may leave the view before it goes.
 #define MARGEN_PARTICULA 5
@@ -16,7 +19,7 @@ void agregar_particula(fixed x, fixed y, fixed dx, fixed dy, int vida, int color
 {
     if (vida <= 0 || nivel_detalle == 0)
         return;
-    struct particula *p = (struct particula *)malloc(sizeof *p);
+    struct particula *p = tomar_nodo(&libres_particulas);
     if (!p)
         return;
     p->x = x;
@@ -42,7 +45,9 @@ void mover_particulas(int vx, int vy, int vw, int vh)
     const fixed izquierda = itofix(vx - MARGEN_PARTICULA);
     const fixed derecha = itofix(vx + vw + MARGEN_PARTICULA);
 
-    recorrer_lista(&lista_particulas, [&](struct particula *p) {
+    anticipo_particulas.empezar();
+    recorrer_lista(&lista_particulas, &libres_particulas, [&](struct particula *p) {
+        anticipo_particulas.visitar(p);
         p->x = fixadd(p->x, p->dx);
         p->y = fixadd(p->y, p->dy);
         p->vida--;
@@ -52,8 +57,12 @@ void mover_particulas(int vx, int vy, int vw, int vh)
             p->angulo = 0;
         if (p->y < arriba || p->y > abajo || p->x < izquierda || p->x > derecha)
             p->vida = -1;
-        return p->vida >= 0;
+        if (p->vida < 0)
+            return false;
+        anticipo_particulas.guardar(p);
+        return true;
     });
+    anticipo_particulas.terminar();
 }
 
 // Each particle is drawn as if the mode went back to solid after the one before (the first
@@ -64,7 +73,10 @@ void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y)
 {
     const int translucidas = nivel_detalle > 9;
     enum modo_particula modo = MODO_ENTRADA;
+    anticipo_particulas.empezar();
     for (struct particula *p = lista_particulas; p; p = p->sig) {
+        anticipo_particulas.visitar(p);
+        anticipo_particulas.guardar(p);
         int px = fixtoi(p->x) - cam_x;
         int py = fixtoi(p->y) - cam_y;
         if (p->transp && translucidas) {
@@ -81,20 +93,20 @@ void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y)
             int t = fixtoi(p->tam);
             switch (p->tipo) {
             case 0:
-                putpixel(destino, px, py, p->color);
+                trazar_punto(destino, px, py, p->color);
                 break;
             case 1:
-                circlefill(destino, px, py, t, p->color);
+                trazar_circulo(destino, px, py, t, p->color);
                 break;
             case 2:
-                rectfill(destino, px, py, px + t, py + t, p->color);
+                trazar_cuadro(destino, px, py, t, p->color);
                 break;
             case 3:
-                line(destino, px, py, fixtoi(fixadd(p->x, p->dx)) - cam_x,
+                trazar_linea(destino, px, py, fixtoi(fixadd(p->x, p->dx)) - cam_x,
                      fixtoi(fixadd(p->y, p->dy)) - cam_y, p->color);
                 break;
             case 4:
-                triangle(destino, px, py, px + t, py + t, px - t, py + t, p->color);
+                trazar_triangulo(destino, px, py, px + t, py + t, px - t, py + t, p->color);
                 break;
             default:
                 // An unknown shape shows nothing and goes at the next tick.
@@ -107,6 +119,7 @@ void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y)
             modo = MODO_SOLIDO;
         }
     }
+    anticipo_particulas.terminar();
     if (modo == MODO_TRANS)
         solid_mode();
 }
@@ -114,4 +127,6 @@ void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y)
 void liberar_particulas(void)
 {
     liberar_lista(&lista_particulas);
+    liberar_lista(&libres_particulas);
+    anticipo_particulas.olvidar();
 }

@@ -2,7 +2,11 @@
 // Run from the folder of the game's datafiles. Options:
 //   --ticks N    play at most N ticks per level (default 4500: every level to its end)
 //   --estres N   measured ticks of the stress scene (default 300)
-//   --rapido     short run for callgrind: --ticks 300 --estres 60, fewer repeats
+//   --vueltas N  times each level is played and each stress scene run (default 3); samples are
+//                pooled, so the figures of two runs on a quiet machine agree
+//   --huella     print a hash of every frame drawn and the world's list lengths, per level and
+//                scene: the same in two builds means the same pictures
+//   --rapido     short run for callgrind: --ticks 300 --estres 60 --vueltas 1, fewer repeats
 //   --solo-estres  the stress scenes only (for a profile)
 //   --escena K   of the stress scenes only the K-th (0 listed mix, 1 saturated, 2 trails)
 //   --nivel N    play level N only, and no stress scene (for a profile)
@@ -30,10 +34,11 @@
 #define MAX_NIVELES 99
 #define SEMILLA_JUEGO 1234u
 
-// Targets on this machine.
-#define TOPE_CUADRO_VECES_SUELO 25.0
-#define TOPE_CUADRO_P99_US 2000.0
-#define TOPE_ESTRES_P99_US 8000.0
+// Targets on this machine. A saturated fight must still fit one tick at 30 a second.
+#define TOPE_CUADRO_VECES_SUELO 12.0
+#define TOPE_CUADRO_P99_US 1500.0
+#define TOPE_ESTRES_P99_US 5000.0
+#define TOPE_SATURADA_P99_US 33000.0
 #define TOPE_DATOS_MS 500.0
 #define TOPE_NIVEL_MS 200.0
 #define TOPE_MEMORIA_MB 96.0
@@ -42,6 +47,7 @@ struct opciones {
     int ticks = 4500;
     int estres = 300;
     int repeticiones = 2000;  // of the short measures (floor, stretch / 10)
+    int vueltas = 3;
     int solo_estres = 0;
     int escena = -1;  // -1: all three
     int nivel = 0;    // 0: every level
@@ -63,9 +69,14 @@ static void leer_opciones(int argc, char **argv, struct opciones *o)
             o->ticks = atoi(argv[++i]);
         else if (!strcmp(argv[i], "--estres") && i + 1 < argc)
             o->estres = atoi(argv[++i]);
+        else if (!strcmp(argv[i], "--huella"))
+            huella_activa = 1;
+        else if (!strcmp(argv[i], "--vueltas") && i + 1 < argc)
+            o->vueltas = atoi(argv[++i]);
         else if (!strcmp(argv[i], "--rapido")) {
             o->ticks = 300;
             o->estres = 60;
+            o->vueltas = 1;
             o->repeticiones = 200;
         } else if (!strcmp(argv[i], "--escena") && i + 1 < argc) {
             o->escena = atoi(argv[++i]);
@@ -74,7 +85,8 @@ static void leer_opciones(int argc, char **argv, struct opciones *o)
         } else if (!strcmp(argv[i], "--solo-estres")) {
             o->solo_estres = 1;
         } else {
-            printf("usage: %s [--ticks N] [--estres N] [--rapido] [--solo-estres] [--escena K] [--nivel N]\n", argv[0]);
+            printf("usage: %s [--ticks N] [--estres N] [--vueltas N] [--huella] [--rapido] [--solo-estres] "
+                   "[--escena K] [--nivel N]\n", argv[0]);
             exit(2);
         }
     }
@@ -82,6 +94,8 @@ static void leer_opciones(int argc, char **argv, struct opciones *o)
         o->ticks = 1;
     if (o->estres < 1)
         o->estres = 1;
+    if (o->vueltas < 1)
+        o->vueltas = 1;
 }
 
 static double memoria_pico_mb(void)
@@ -98,13 +112,13 @@ static double memoria_pico_mb(void)
     return kb / 1024.0;
 }
 
-// A bare 640 x 480 copy into the back buffer: no frame can cost less.
-static std::vector<double> medir_suelo(int repeticiones)
+// A bare 640 x 480 copy into the back buffer: no frame can cost less. Measured again before
+// each level's play and pooled, so a busy spell of the machine weighs on floor and frames alike.
+static void medir_suelo(int repeticiones, std::vector<double> &v)
 {
     BITMAP *origen = create_bitmap(ANCHO_BUFFER, ALTO_BUFFER);
-    std::vector<double> v;
     if (!origen)
-        return v;
+        return;
     for (int y = 0; y < ALTO_BUFFER; y++)
         for (int x = 0; x < ANCHO_BUFFER; x++)
             origen->line[y][x] = (unsigned char)(x ^ y);
@@ -117,7 +131,6 @@ static std::vector<double> medir_suelo(int repeticiones)
         v.push_back(ahora_us() - a);
     }
     destroy_bitmap(origen);
-    return v;
 }
 
 static double medir_carga_nivel(int nivel, int veces)
@@ -137,9 +150,9 @@ static double medir_carga_nivel(int nivel, int veces)
     return mediana(v) / 1000.0;
 }
 
+// One more play of the level; its samples join those of the plays before.
 static void jugar_nivel(int nivel, int detalle, int tope, struct partida *p)
 {
-    *p = partida();
     p->nivel = nivel;
     p->detalle = detalle;
     nivel_detalle = detalle;
@@ -237,10 +250,8 @@ int main(int argc, char **argv)
            "play up to %d ticks per level\n\n", niveles, SEMILLA_JUEGO, dificultad, o.ticks);
 
     crear_doble_buffer();
-    std::vector<double> suelo = medir_suelo(o.repeticiones);
-    double us_suelo = mediana(suelo);
-    printf("Floor: blit 640x480 8-bit memory -> back buffer   median %8.1f us   p99 %8.1f us\n\n",
-           us_suelo, percentil(suelo, 99));
+    std::vector<double> suelo;
+    medir_suelo(o.repeticiones, suelo);
 
     printf("Start-up\n");
     printf("  cargar_datos_juego                  %8.1f ms\n", ms_datos);
@@ -254,27 +265,40 @@ int main(int argc, char **argv)
         printf("  cargar_nivel(%d)                     %8.1f ms\n", n, ms);
     }
 
-    printf("\nPlay: the pilot on every level, to its end or %d ticks (us; x floor = frame median "
-           "/ floor median)\n", o.ticks);
-    printf("det lvl ticks end | tick  med    p99    max | frame med    p99    max  xflr |"
-           " peak: enem pshot eshot priz exgr exai  part emit  fire rain\n");
+    // Every level at both details, o.vueltas times over, the rounds one after the other so that
+    // a busy spell of the machine spreads over all levels.
     std::vector<struct partida> partidas;
     const int detalles[] = {10, 0};
-    for (int d : detalles) {
-        for (int n = 1; n <= niveles && !o.solo_estres; n++) {
-            if (o.nivel && n != o.nivel)
-                continue;
-            struct partida p;
-            jugar_nivel(n, d, o.ticks, &p);
-            printf("%3d %3d %5d %3s | %9.1f %6.1f %6.0f | %9.1f %6.1f %6.0f %5.1f |      ", d, n,
-                   p.ticks, p.terminado ? "end" : "cap", mediana(p.t.tick),
-                   percentil(p.t.tick, 99), maximo(p.t.tick), mediana(p.t.cuadro),
-                   percentil(p.t.cuadro, 99), maximo(p.t.cuadro),
-                   us_suelo > 0 ? mediana(p.t.cuadro) / us_suelo : 0);
-            imprimir_picos(p.pico);
-            printf("\n");
-            partidas.push_back(p);
+    for (int d : detalles)
+        for (int n = 1; n <= niveles && !o.solo_estres; n++)
+            if (!o.nivel || n == o.nivel) {
+                partidas.push_back(partida());
+                partidas.back().detalle = d;
+                partidas.back().nivel = n;
+            }
+    for (int v = 0; v < o.vueltas; v++)
+        for (struct partida &p : partidas) {
+            medir_suelo(o.repeticiones / 4, suelo);
+            jugar_nivel(p.nivel, p.detalle, o.ticks, &p);
+            if (huella_activa)
+                printf("hash: detail %d level %d: %016llx\n", p.detalle, p.nivel, huella);
         }
+    double us_suelo = mediana(suelo);
+    printf("\nFloor: blit 640x480 8-bit memory -> back buffer   median %8.1f us   p99 %8.1f us   "
+           "(%zu samples through the run)\n", us_suelo, percentil(suelo, 99), suelo.size());
+
+    printf("\nPlay: the pilot on every level, to its end or %d ticks, %d times (us; x floor = "
+           "frame median / floor median)\n", o.ticks, o.vueltas);
+    printf("det lvl ticks end | tick  med    p99    max | frame med    p99    max  xflr |"
+           " peak: enem pshot eshot priz exgr exai  part emit  fire rain\n");
+    for (const struct partida &p : partidas) {
+        printf("%3d %3d %5d %3s | %9.1f %6.1f %6.0f | %9.1f %6.1f %6.0f %5.1f |      ", p.detalle,
+               p.nivel, p.ticks, p.terminado ? "end" : "cap", mediana(p.t.tick),
+               percentil(p.t.tick, 99), maximo(p.t.tick), mediana(p.t.cuadro),
+               percentil(p.t.cuadro, 99), maximo(p.t.cuadro),
+               us_suelo > 0 ? mediana(p.t.cuadro) / us_suelo : 0);
+        imprimir_picos(p.pico);
+        printf("\n");
     }
 
     // The worst level at detail 10 stands for the play targets.
@@ -294,27 +318,41 @@ int main(int argc, char **argv)
         }
     }
 
-    // The listed mix stands for the target; the saturated scenes show where hits and trails
-    // take a full screen.
-    struct resultado_estres e = resultado_estres(), e_saturada = resultado_estres(),
-                            e_estelas = resultado_estres();
+    // The listed mix stands for the stress target; the saturated scenes show where hits and
+    // trails take a full screen, and must still fit a tick.
+    struct resultado_estres escenas[3] = {resultado_estres(), resultado_estres(),
+                                          resultado_estres()};
+    const enum tipo_escena tipos[3] = {ESCENA_LISTADA, ESCENA_SATURADA, ESCENA_ESTELAS};
     if (o.nivel)
         o.escena = 3;
-    if (o.escena < 0 || o.escena == 0)
-        correr_estres(niveles, o.estres, ESCENA_LISTADA, &e);
     // A saturated step costs tens of milliseconds: a third of the ticks tells enough.
-    int pasos_saturada = o.escena < 0 ? (o.estres + 2) / 3 : o.estres;
-    if (o.escena < 0 || o.escena == 1)
-        correr_estres(niveles, pasos_saturada, ESCENA_SATURADA, &e_saturada);
-    if (o.escena < 0 || o.escena == 2)
-        correr_estres(niveles, pasos_saturada, ESCENA_ESTELAS, &e_estelas);
-    const struct resultado_estres *escenas[] = {&e, &e_saturada, &e_estelas};
+    const int pasos[3] = {o.estres, o.escena < 0 ? (o.estres + 2) / 3 : o.estres,
+                          o.escena < 0 ? (o.estres + 2) / 3 : o.estres};
+    for (int v = 0; v < o.vueltas; v++)
+        for (int k = 0; k < 3; k++) {
+            if (o.escena >= 0 && o.escena != k)
+                continue;
+            struct resultado_estres r;
+            correr_estres(niveles, pasos[k], tipos[k], &r);
+            if (huella_activa)
+                printf("hash: stress scene %d: %016llx\n", k, huella);
+            if (v == 0) {
+                escenas[k] = r;
+                continue;
+            }
+            // The scenes repeat exactly: only the times differ from one run to the next.
+            struct tiempos_juego *t = &escenas[k].t;
+            t->tick.insert(t->tick.end(), r.t.tick.begin(), r.t.tick.end());
+            t->cuadro.insert(t->cuadro.end(), r.t.cuadro.begin(), r.t.cuadro.end());
+            t->total.insert(t->total.end(), r.t.total.begin(), r.t.total.end());
+        }
     const char *nombres[] = {"listed mix: enemies on the flanks, ship in the gap",
                              "saturated: enemies anywhere, every ship weapon",
                              "saturated, dense weapons with trails"};
-    printf("\nStress: level %d, detail 10, ticks measured after a warm-up of 90 (us)\n", niveles);
+    printf("\nStress: level %d, detail 10, ticks measured after a warm-up of 90, %d times (us)\n",
+           niveles, o.vueltas);
     for (int k = 0; k < 3; k++) {
-        const struct resultado_estres *r = escenas[k];
+        const struct resultado_estres *r = &escenas[k];
         if (r->t.tick.empty())
             continue;
         printf("  %s, %d ticks (enemy weapons", nombres[k], r->pasos);
@@ -349,36 +387,61 @@ int main(int argc, char **argv)
     double mb = memoria_pico_mb();
     printf("\nPeak resident memory: %.1f MB\n", mb);
 
+    // A target whose run was left out (--nivel, --escena, --solo-estres) is not judged.
     double x_cuadro = us_suelo > 0 ? peor_mediana / us_suelo : 0;
-    double estres_p99 = percentil(e.t.total, 99);
-    int ok[] = {x_cuadro <= TOPE_CUADRO_VECES_SUELO, peor_p99 < TOPE_CUADRO_P99_US,
-                estres_p99 < TOPE_ESTRES_P99_US, ms_datos < TOPE_DATOS_MS,
-                ms_nivel_max < TOPE_NIVEL_MS, mb < TOPE_MEMORIA_MB};
+    double estres_p99 = percentil(escenas[0].t.total, 99);
+    double saturada_p99 = percentil(escenas[1].t.total, 99);
+    double estelas_p99 = percentil(escenas[2].t.total, 99);
+    struct meta {
+        const char *texto;
+        double valor;
+        const char *unidad;
+        double tope;
+        int hecha;
+        int cumple;
+    };
+    char texto_mediana[64], texto_p99[64];
+    snprintf(texto_mediana, sizeof texto_mediana, "play frame median (detail 10, level %d)",
+             nivel_mediana);
+    snprintf(texto_p99, sizeof texto_p99, "play frame p99 (detail 10, level %d)", nivel_p99);
+    const int jugado = peor_mediana > 0;
+    struct meta metas[] = {
+        {texto_mediana, x_cuadro, "x floor", TOPE_CUADRO_VECES_SUELO, jugado,
+         x_cuadro <= TOPE_CUADRO_VECES_SUELO},
+        {texto_p99, peor_p99, "us", TOPE_CUADRO_P99_US, jugado, peor_p99 < TOPE_CUADRO_P99_US},
+        {"stress tick+frame p99", estres_p99, "us", TOPE_ESTRES_P99_US,
+         !escenas[0].t.total.empty(), estres_p99 < TOPE_ESTRES_P99_US},
+        {"saturated tick+frame p99", saturada_p99, "us", TOPE_SATURADA_P99_US,
+         !escenas[1].t.total.empty(), saturada_p99 < TOPE_SATURADA_P99_US},
+        {"saturated with trails tick+frame p99", estelas_p99, "us", TOPE_SATURADA_P99_US,
+         !escenas[2].t.total.empty(), estelas_p99 < TOPE_SATURADA_P99_US},
+        {"data load", ms_datos, "ms", TOPE_DATOS_MS, 1, ms_datos < TOPE_DATOS_MS},
+        {"slowest level load", ms_nivel_max, "ms", TOPE_NIVEL_MS, 1, ms_nivel_max < TOPE_NIVEL_MS},
+        {"peak memory", mb, "MB", TOPE_MEMORIA_MB, 1, mb < TOPE_MEMORIA_MB},
+    };
     printf("\nTargets\n");
-    printf("  play frame median (detail 10, level %d) %6.1f x floor  <= %.0f x   %s\n",
-           nivel_mediana, x_cuadro, TOPE_CUADRO_VECES_SUELO, marca(ok[0]));
-    printf("  play frame p99 (detail 10, level %d)    %6.0f us  < %.0f us     %s\n", nivel_p99,
-           peor_p99, TOPE_CUADRO_P99_US, marca(ok[1]));
-    printf("  stress tick+frame p99                 %6.0f us  < %.0f us     %s\n", estres_p99,
-           TOPE_ESTRES_P99_US, marca(ok[2]));
-    printf("  data load                             %6.1f ms  < %.0f ms      %s\n", ms_datos,
-           TOPE_DATOS_MS, marca(ok[3]));
-    printf("  slowest level load                    %6.1f ms  < %.0f ms      %s\n", ms_nivel_max,
-           TOPE_NIVEL_MS, marca(ok[4]));
-    printf("  peak memory                           %6.1f MB  < %.0f MB       %s\n", mb,
-           TOPE_MEMORIA_MB, marca(ok[5]));
-    int cumplidos = 0;
-    for (int k : ok)
-        cumplidos += k;
+    int cumplidos = 0, juzgados = 0;
+    for (const struct meta &m : metas) {
+        const char *signo = m.unidad[0] == 'x' ? "<=" : "<";
+        if (!m.hecha) {
+            printf("  %-42s %10s %-7s %2s %6.0f %-7s  not run\n", m.texto, "-", "", signo, m.tope,
+                   m.unidad);
+            continue;
+        }
+        printf("  %-42s %10.1f %-7s %2s %6.0f %-7s  %s\n", m.texto, m.valor, m.unidad, signo,
+               m.tope, m.unidad, marca(m.cumple));
+        juzgados++;
+        cumplidos += m.cumple;
+    }
 
     printf("\nKEY floor_us=%.1f data_ms=%.1f level_max_ms=%.1f frame10_med_us=%.1f "
            "frame10_xfloor=%.1f frame10_p99_us=%.0f stress_tick_p99_us=%.0f "
-           "stress_frame_p99_us=%.0f stress_p99_us=%.0f stress_saturated_p99_us=%.0f stress_trails_p99_us=%.0f stretch1024_us=%.0f "
-           "stretch1920_us=%.0f peak_mb=%.1f targets=%d/%d\n",
+           "stress_frame_p99_us=%.0f stress_p99_us=%.0f stress_saturated_p99_us=%.0f "
+           "stress_trails_p99_us=%.0f stretch1024_us=%.0f stretch1920_us=%.0f peak_mb=%.1f "
+           "targets=%d/%d\n",
            us_suelo, ms_datos, ms_nivel_max, peor_mediana, x_cuadro, peor_p99,
-           percentil(e.t.tick, 99), percentil(e.t.cuadro, 99), estres_p99,
-           percentil(e_saturada.t.total, 99), percentil(e_estelas.t.total, 99), us_volcado[1],
-           us_volcado[2], mb, cumplidos, (int)(sizeof ok / sizeof ok[0]));
+           percentil(escenas[0].t.tick, 99), percentil(escenas[0].t.cuadro, 99), estres_p99,
+           saturada_p99, estelas_p99, us_volcado[1], us_volcado[2], mb, cumplidos, juzgados);
     destruir_doble_buffer();
     return 0;
 }

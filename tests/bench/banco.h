@@ -42,6 +42,11 @@ struct tiempos_juego {
     std::vector<double> cuadro;
     std::vector<double> total;  // tick plus frame, per step
 };
+// With huella_activa, every frame measured is folded into huella (after its time is taken): two
+// builds that draw the same pictures print the same value.
+extern int huella_activa;
+extern unsigned long long huella;
+
 // One step of play: the tick with the keys of guion (the pilot when NULL), then the frame,
 // each timed.
 void paso_medido(int tick, arnes_guion guion, struct tiempos_juego *t);

@@ -14,6 +14,7 @@
 #include "world/enemigos.h"
 #include "world/explosiones.h"
 #include "world/fuego.h"
+#include "world/juego.h"
 #include "world/pantalla.h"
 #include "world/particulas.h"
 #include "world/premios.h"
@@ -114,6 +115,22 @@ void armar_nave(void)
     jugador.bombas = jugador.max_ammo > 0 ? jugador.max_ammo : 5;
 }
 
+int huella_activa = 0;
+unsigned long long huella = 1469598103934665603ull;
+
+// FNV-1a over the back buffer's rows and the lengths of the world lists.
+static void sumar_huella(void)
+{
+    for (int y = 0; y < doble_buffer->h; y++)
+        for (int x = 0; x < doble_buffer->w; x++)
+            huella = (huella ^ doble_buffer->line[y][x]) * 1099511628211ull;
+    struct largos_mundo l;
+    contar_mundo(&l);
+    const int *v = &l.enemigos;
+    for (size_t i = 0; i < sizeof l / sizeof(int); i++)
+        huella = (huella ^ (unsigned)v[i]) * 1099511628211ull;
+}
+
 void paso_medido(int tick, arnes_guion guion, struct tiempos_juego *t)
 {
     int teclas[16];
@@ -127,4 +144,6 @@ void paso_medido(int tick, arnes_guion guion, struct tiempos_juego *t)
     t->tick.push_back(b - a);
     t->cuadro.push_back(c - b);
     t->total.push_back(c - a);
+    if (huella_activa)
+        sumar_huella();
 }

@@ -17,6 +17,7 @@
 #include "world/explosiones.h"
 #include "world/jugador.h"
 #include "world/particulas.h"
+#include "world/trazos.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -240,6 +241,123 @@ TEST_F(Rendimiento, ClimaComoLaReferenciaConLosMismosSorteos)
             }
         }
     }
+}
+
+// Every small shape at every offset against the library itself: whole, cut by each edge of a
+// clip rectangle, or outside it; solid and translucent, learned afresh and from the copies.
+TEST_F(Rendimiento, TrazosComoLaBiblioteca)
+{
+    azar_prueba z = {9};
+    for (int pasada = 0; pasada < 2; pasada++) {
+        if (pasada == 0)
+            olvidar_trazos();
+        for (int modo : {DRAW_MODE_SOLID, DRAW_MODE_TRANS}) {
+            // Each shape lands on what the ones before left, the same in both.
+            fondo();
+            for (int i = 0; i < 3000; i++) {
+                int cl = z.hasta(40), ct = z.hasta(30);
+                int cr = cl + 1 + z.hasta(a->w - cl), cb = ct + 1 + z.hasta(a->h - ct);
+                set_clip_rect(a, cl, ct, cr - 1, cb - 1);
+                set_clip_rect(b, cl, ct, cr - 1, cb - 1);
+                int x = cl - 20 + z.hasta(cr - cl + 40), y = ct - 20 + z.hasta(cb - ct + 40);
+                int alcance = z.hasta(4) ? 6 : 30;  // now and then past what is copied
+                int d[4];
+                for (int &v : d)
+                    v = z.hasta(2 * alcance + 1) - alcance;
+                int c = z.hasta(256);
+                int forma = i % 6;
+                drawing_mode(modo, NULL, 0, 0);
+                switch (forma) {
+                case 0:
+                    line(a, x, y, x + d[0], y + d[1], c);
+                    trazar_linea(b, x, y, x + d[0], y + d[1], c);
+                    break;
+                case 1:
+                    circlefill(a, x, y, abs(d[0]), c);
+                    trazar_circulo(b, x, y, abs(d[0]), c);
+                    break;
+                case 2:
+                    rectfill(a, x, y, x + d[0], y + d[0], c);
+                    trazar_cuadro(b, x, y, d[0], c);
+                    break;
+                case 3:
+                    triangle(a, x, y, x + d[0], y + d[1], x + d[2], y + d[3], c);
+                    trazar_triangulo(b, x, y, x + d[0], y + d[1], x + d[2], y + d[3], c);
+                    break;
+                case 4: {
+                    int x2 = z.hasta(a->w + 40) - 20, y2 = z.hasta(a->h + 40) - 20;
+                    rectfill(a, x, y, x2, y2, c);
+                    rellenar_rectangulo(b, x, y, x2, y2, c);
+                    break;
+                }
+                default:
+                    putpixel(a, x, y, c);
+                    trazar_punto(b, x, y, c);
+                    break;
+                }
+                EXPECT_EQ(_drawing_mode, modo);
+                solid_mode();
+                set_clip_rect(a, 0, 0, a->w - 1, a->h - 1);
+                set_clip_rect(b, 0, 0, b->w - 1, b->h - 1);
+                ASSERT_TRUE(iguales(a, b)) << "pass " << pasada << ", mode " << modo
+                                           << ", shape " << forma << " at " << x << "," << y
+                                           << " by " << d[0] << "," << d[1] << "," << d[2]
+                                           << "," << d[3] << ", clip " << cl << "," << ct
+                                           << " to " << cr << "," << cb;
+            }
+        }
+    }
+}
+
+// Explosions drawn top down against the plain order of rotate_scaled_sprite calls: one at a
+// time at every angle, scale, place and clip (the mapping; the rest of the layer far off the
+// target, so that the layer is long enough to be drawn top down), and piles of hundreds (the
+// pixels kept by the one on top), frame after frame on the same target.
+TEST_F(Rendimiento, ExplosionesComoLaBiblioteca)
+{
+    azar_prueba z = {31};
+    std::vector<BITMAP *> sprites;
+    for (int k = 0; k < 4; k++) {
+        int w = 1 + z.hasta(k == 3 ? 3 : 70), h = 1 + z.hasta(k == 3 ? 3 : 70);
+        BITMAP *m = create_bitmap(w, h);
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                m->line[y][x] = (unsigned char)(z.hasta(4) ? 1 + z.hasta(255) : 0);
+        sprites.push_back(m);
+    }
+    auto referencia = [](struct explosion *primera, BITMAP *d, int cam_x, int cam_y) {
+        for (struct explosion *e = primera; e; e = e->sig) {
+            int w = fixtoi(fixmul(itofix(e->bmp->w), e->escala));
+            int h = fixtoi(fixmul(itofix(e->bmp->h), e->escala));
+            rotate_scaled_sprite(d, e->bmp, fixtoi(e->x) - cam_x - w / 2,
+                                 fixtoi(e->y) - cam_y - h / 2, itofix(e->angulo), e->escala);
+        }
+    };
+    struct explosion *lista = NULL;
+    for (int ronda = 0; ronda < 400; ronda++) {
+        int cuantas = ronda < 300 ? 1 : 1 + z.hasta(900);
+        for (int i = 0; i < 500 && ronda < 300; i++)
+            agregar_explosion(&lista, itofix(-5000), itofix(0), 0, 0, 10, 65536, 0, 0, sprites[0]);
+        for (int i = 0; i < cuantas; i++)
+            agregar_explosion(&lista, itofix(z.hasta(220) - 30), itofix(500 + z.hasta(180) - 30),
+                              0, 0, 10, 66 + z.hasta(4 * 65536), 0, z.hasta(256),
+                              sprites[z.hasta(sprites.size())]);
+        int cl = z.hasta(30), ct = z.hasta(30);
+        int cr = cl + 1 + z.hasta(a->w - cl), cb = ct + 1 + z.hasta(a->h - ct);
+        const modo_entrada &m = modos[ronda % 7 == 6 ? 2 : 0];  // now and then XOR: the library's
+        fondo();
+        set_clip_rect(a, cl, ct, cr - 1, cb - 1);
+        set_clip_rect(b, cl, ct, cr - 1, cb - 1);
+        entrar(m);
+        referencia(lista, a, 0, 500);
+        dibujar_explosiones(lista, b, 0, 500);
+        solid_mode();
+        set_clip_rect(a, 0, 0, a->w - 1, a->h - 1);
+        set_clip_rect(b, 0, 0, b->w - 1, b->h - 1);
+        ASSERT_TRUE(iguales(a, b)) << "round " << ronda << ", " << cuantas << " explosions";
+        liberar_explosiones(&lista);
+    }
+    for (BITMAP *m : sprites) destroy_bitmap(m);
 }
 
 // A player shot hits an enemy exactly where the masks overlap: the box test done before the
