@@ -815,6 +815,27 @@ static void centrar(xm_modulo &m)
     for (xm_instrumento &in : m.instrumentos) in.panoramico = std::clamp(in.panoramico + desvio, 0, 255);
 }
 
+// Every instrument band-limited for the highest note it plays in the song, arpeggio steps
+// included, so that at the game's 11025 Hz nothing folds back.
+static void limitar_bandas(xm_modulo &m)
+{
+    std::vector<int> maxima(m.instrumentos.size(), 0);
+    for (int o : m.orden) {
+        const xm_patron &p = m.patrones[o];
+        for (int c = 0; c < m.canales && c < XM_CANALES_MAX; c++)
+            for (int f = 0; f < p.filas; f++) {
+                const xm_celda &k = p.celda[f][c];
+                if (k.nota == 0 || k.nota >= XM_NOTA_OFF || k.instrumento < 1 || k.instrumento > (int)m.instrumentos.size())
+                    continue;
+                int n = k.nota;
+                if (k.efecto == 0 && k.parametro) n += std::max(k.parametro >> 4, k.parametro & 15);
+                maxima[k.instrumento - 1] = std::max(maxima[k.instrumento - 1], n);
+            }
+    }
+    for (size_t i = 0; i < m.instrumentos.size(); i++)
+        if (maxima[i]) limitar_banda(m.instrumentos[i], maxima[i], 4600);
+}
+
 void componer_nivel(int n, xm_modulo &m)
 {
     m = xm_modulo{};
@@ -828,4 +849,5 @@ void componer_nivel(int n, xm_modulo &m)
     default: nivel_6(m); mezcla(m, 0.85); break;
     }
     centrar(m);
+    limitar_bandas(m);
 }
