@@ -32,7 +32,7 @@ struct def_arma {
 static const def_arma armas[15] = {
     {"Blaster", "Standard pulse gun. Weak but it never runs dry.", -1, 0, 9999, 0.0, -12.0, 45, 4, 4, 0,
      {3, 7, 0, 2, 0, 60, 170, 255, 220, 255, -15, 15, 40, 120, 0, 1, 1, 2, 1},
-     FORMA_PULSO, 4, 10, RAMPA_VERDE, BOCA_CANONES, 1, RAMPA_ACERO, 0.55},
+     FORMA_PULSO, 4, 10, RAMPA_AMARILLO, BOCA_CANONES, 1, RAMPA_ACERO, 0.55},
     {"Twin", "Twin cannon. Two parallel streams of shells from the wing roots.", 150, 200, 999, 0.0,
      -13.0, 40, 3, 5, 3, {2, 5, 0, 2, 255, 255, 120, 220, 0, 40, -10, 10, 60, 140, 0, 0, 1, 1, 0},
      FORMA_BALA, 3, 10, RAMPA_FUEGO, BOCA_CANONES, 2, RAMPA_GRIS, 0.7},
