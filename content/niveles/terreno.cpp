@@ -23,23 +23,6 @@ static inline float relieve(const nivel_gen &n, int x, int y, float k)
 }
 
 // F1 and F2 of a jittered grid, for flagstones and cracked ice.
-static void worley2(float x, float y, float tam, uint32_t s, float *f1, float *f2)
-{
-    int gx = (int)floorf(x / tam), gy = (int)floorf(y / tam);
-    float a = 1e30f, b = 1e30f;
-    for (int j = -1; j <= 1; j++)
-        for (int i = -1; i <= 1; i++) {
-            int ex = gx + i, ey = gy + j;
-            float px = (ex + 0.1f + 0.8f * azar2(ex, ey, s)) * tam;
-            float py = (ey + 0.1f + 0.8f * azar2(ex, ey, s + 1)) * tam;
-            float d = (x - px) * (x - px) + (y - py) * (y - py);
-            if (d < a) { b = a; a = d; }
-            else if (d < b) b = d;
-        }
-    *f1 = sqrtf(a);
-    *f2 = sqrtf(b);
-}
-
 // ---- level 1: coast ----
 static const float PUERTO_Y0 = 1480, PUERTO_Y1 = 2160, PUERTO_X = 200;
 
@@ -618,7 +601,7 @@ static void suelo_nieve(nivel_gen &n, lienzo &l)
             float lg = lago_nieve(n, (float)x, (float)y);
             if (lg > 0.6f) {
                 float f1, f2;
-                worley2((float)x, (float)y, 38, s + 3, &f1, &f2);
+                distancias_worley((float)x, (float)y, 38, s + 3, &f1, &f2);
                 color ki = escala(hielo, 0.9f + 0.15f * fbm(x / 30.0f, y / 30.0f, 3, s + 4));
                 if (f2 - f1 < 1.2f && ruido(x / 20.0f, y / 20.0f, s + 6) > 0.35f) ki = escala(ki, 0.8f);   // cracks
                 float polvo = fbm(x / 14.0f, y / 14.0f, 3, s + 5);
@@ -758,28 +741,6 @@ static bool lote_libre(const nivel_gen &n, float x0, float y0, float x1, float y
     return true;
 }
 
-static void torre_grande(lienzo &l, float cx, float cy, float r, uint32_t s)
-{
-    sombra_disco(l, cx, cy, r, 14, 0.45f);
-    for (int y = (int)(cy - r - 1); y <= (int)(cy + r + 1); y++)
-        for (int x = (int)(cx - r - 1); x <= (int)(cx + r + 1); x++) {
-            float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = hypotf(dx, dy);
-            if (d > r) continue;
-            color k;
-            if (d > r * 0.78f) {   // the shell's lip, lit from the top-left, with rain streaks
-                float luz = (-dx - dy) / (d + 0.1f);
-                k = escala(de_rampa(RAMPA_HORMIGON, 0.72f), 0.82f + 0.28f * luz);
-                if (ruido(atan2f(dy, dx) * 20, 0.5f, s) < 0.3f) k = escala(k, 0.88f);
-            } else {
-                float luz = (dx + dy) / (r * 0.78f);
-                k = escala(de_rampa(RAMPA_HORMIGON, 0.25f), 0.7f + 0.3f * luz);
-                float vapor = fbm(x / 9.0f, y / 9.0f, 3, s + 1);
-                k = mezcla(k, rgb(228, 230, 234), fmaxf(0.0f, vapor - 0.3f) * 1.5f);
-            }
-            poner(l, x, y, k, 1);
-        }
-}
-
 static void nave_fabrica(lienzo &l, int x0, int y0, int x1, int y1, uint32_t s)
 {
     sombra_rect(l, x0, y0, x1, y1, 8, 0.5f);
@@ -803,7 +764,7 @@ static void hitos_industria(nivel_gen &n, lienzo &l)
     for (int intento = 0; intento < 400 && (torres < 3 || naves < 3); intento++) {
         float x = (float)azar_rango(az, 40, 560), y = (float)azar_rango(az, 60, ALTO_NIVEL - 60);
         if (torres < 3 && azar_rango(az, 0, 1) && lote_libre(n, x - 40, y - 40, x + 46, y + 46)) {
-            torre_grande(l, x, y, 38, n.semilla + 500 + torres);
+            torre_refrigeracion(l, x, y, 38, 14, n.semilla + 500 + torres);
             torres++;
         } else if (naves < 3 && lote_libre(n, x - 50, y - 24, x + 58, y + 30)) {
             nave_fabrica(l, (int)x - 50, (int)y - 24, (int)x + 50, (int)y + 22, n.semilla + 600 + naves);
@@ -860,7 +821,7 @@ static void suelo_fortaleza(nivel_gen &n, lienzo &l)
                 bool bordillo = x % 200 < 3 || y % 160 < 3;
                 if (zona < 0.25f) {
                     float f1, f2;
-                    worley2((float)x, (float)y, 16, s + 1, &f1, &f2);
+                    distancias_worley((float)x, (float)y, 16, s + 1, &f1, &f2);
                     k = escala(losa, 0.85f + 0.25f * azar2((int)floorf(x / 16.0f), (int)floorf(y / 16.0f), s + 2) +
                                          0.08f * ruido(x / 2.0f, y / 2.0f, s + 3));
                     if (f2 - f1 < 1.5f) k = escala(losa, 0.55f);
