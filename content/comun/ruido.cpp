@@ -125,3 +125,20 @@ double fbm3(double x, double y, double z, int octavas, int s)
     }
     return suma / norma;
 }
+
+void distancias_worley(float x, float y, float tam, uint32_t s, float *f1, float *f2)
+{
+    int gx = (int)floorf(x / tam), gy = (int)floorf(y / tam);
+    float a = 1e30f, b = 1e30f;
+    for (int j = -1; j <= 1; j++)
+        for (int i = -1; i <= 1; i++) {
+            int ex = gx + i, ey = gy + j;
+            float px = (ex + 0.1f + 0.8f * azar2(ex, ey, s)) * tam;
+            float py = (ey + 0.1f + 0.8f * azar2(ex, ey, s + 1)) * tam;
+            float d = (x - px) * (x - px) + (y - py) * (y - py);
+            if (d < a) { b = a; a = d; }
+            else if (d < b) b = d;
+        }
+    *f1 = sqrtf(a);
+    *f2 = sqrtf(b);
+}

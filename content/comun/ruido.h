@@ -18,6 +18,8 @@ float fbm(float x, float y, int octavas, uint32_t s);   // 0..1
 float ruido1(float t, uint32_t s);                      // 1D, -1..1, smooth
 // Nearest jittered point of a grid of cells of size tam: offset from the point and the cell.
 void celda_worley(float x, float y, float tam, uint32_t s, float *dx, float *dy, int *cx, int *cy);
+// Distances to the nearest and second nearest jittered points of such a grid (cell edges).
+void distancias_worley(float x, float y, float tam, uint32_t s, float *f1, float *f2);
 
 // 3D value noise and its fractal sum, 0..1; the 2D forms are slices of it (menu pictures).
 double ruido3(double x, double y, double z, int s);

@@ -220,8 +220,8 @@ void dibujar_aire(tela &l, int clase, int frame)
     c.y1 = 1.0f;
     c.cab_y = 0.62f;
     switch (clase) {
-    case 0:  // Dart: small grey delta scout
-        c.rampa_casco = RAMPA_GRIS; c.t_casco = 0.62f; c.rampa_ala = RAMPA_GRIS; c.t_ala = 0.5f;
+    case 0:  // Dart: small delta scout, gold wings
+        c.rampa_casco = RAMPA_GRIS; c.t_casco = 0.62f; c.rampa_ala = RAMPA_ORO; c.t_ala = 0.55f;
         c.ala = {{0.5f, 0.3f}, {0.04f, 0.7f}, {0.08f, 0.8f}, {0.5f, 0.72f}};
         break;
     case 1:  // Wasp: forward-swept, yellow and black
@@ -235,8 +235,8 @@ void dibujar_aire(tela &l, int clase, int frame)
         c.acento = R(RAMPA_GRIS, 0.85);
         c.ala = {{0.5f, 0.42f}, {0.03f, 0.22f}, {0.02f, 0.34f}, {0.5f, 0.78f}};
         break;
-    case 3:  // Moth: straight wide wing, twin engines, olive
-        c.rampa_casco = RAMPA_OLIVA; c.t_casco = 0.55f; c.rampa_ala = RAMPA_OLIVA; c.t_ala = 0.45f;
+    case 3:  // Moth: straight wide wing, twin engines, green wings
+        c.rampa_casco = RAMPA_OLIVA; c.t_casco = 0.55f; c.rampa_ala = RAMPA_VERDE; c.t_ala = 0.5f;
         c.ala = {{0.5f, 0.35f}, {0.01f, 0.4f}, {0.01f, 0.62f}, {0.5f, 0.66f}};
         c.motores = 2; c.motor_dx = 0.22f; c.fus_w = 0.1f; c.y0 = 0.12f;
         break;
@@ -266,7 +266,7 @@ void dibujar_aire(tela &l, int clase, int frame)
         c.fus_w = 0.11f; c.canones = true;
         break;
     case 9:  // Falcon: swept wing, twin engines and twin tails
-        c.rampa_casco = RAMPA_GRIS; c.t_casco = 0.55f; c.rampa_ala = RAMPA_ACERO; c.t_ala = 0.35f;
+        c.rampa_casco = RAMPA_GRIS; c.t_casco = 0.55f; c.rampa_ala = RAMPA_ACERO; c.t_ala = 0.6f;
         c.ala = {{0.5f, 0.32f}, {0.02f, 0.5f}, {0.03f, 0.6f}, {0.5f, 0.7f}};
         c.cola = {{0.5f, 0.08f}, {0.15f, 0.1f}, {0.17f, 0.2f}, {0.5f, 0.3f}};
         c.motores = 2; c.motor_dx = 0.12f; c.fus_w = 0.12f; c.y0 = 0.1f;

@@ -246,7 +246,10 @@ BITMAP *tela_a_bitmap(const tela &l)
         for (int x = 0; x < w; x++) {
             int i = y * w + x;
             if (l.tipo[i] != VACIO) {
-                putpixel(b, x, y, color_paleta((int)sal[i].r, (int)sal[i].g, (int)sal[i].b));
+                color c = sal[i];
+                if (l.borde_claro && (!solido(x + 1, y) || !solido(x - 1, y) || !solido(x, y + 1) || !solido(x, y - 1)))
+                    c = mezcla(c, rgb(255, 255, 245), 0.45f);
+                putpixel(b, x, y, color_paleta((int)c.r, (int)c.g, (int)c.b));
                 continue;
             }
             // Outline: a dark rim of the colours next to it.
@@ -260,7 +263,7 @@ BITMAP *tela_a_bitmap(const tela &l)
                     n++;
                 }
             if (!n) continue;
-            s = escala(s, 0.22f / n);
+            s = escala(s, l.contorno / n);
             putpixel(b, x, y, color_paleta((int)s.r + 10, (int)s.g + 10, (int)s.b + 14));
         }
     return b;

@@ -20,6 +20,8 @@ struct tela {
     std::vector<color> col;      // base colour 0..255
     std::vector<uint8_t> tipo;   // VACIO, SUPERFICIE or EMISIVO
     std::vector<float> brillo;   // specular strength
+    float contorno = 0.22f;      // brightness of the outline against the colours it borders
+    bool borde_claro = false;    // lighten the solid pixels along the edge
 };
 
 // A shape is a coverage mask of the canvas size.

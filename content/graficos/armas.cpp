@@ -32,7 +32,7 @@ struct def_arma {
 static const def_arma armas[15] = {
     {"Blaster", "Standard pulse gun. Weak but it never runs dry.", -1, 0, 9999, 0.0, -12.0, 45, 4, 4, 0,
      {3, 7, 0, 2, 0, 60, 170, 255, 220, 255, -15, 15, 40, 120, 0, 1, 1, 2, 1},
-     FORMA_PULSO, 4, 10, RAMPA_CIAN, BOCA_CANONES, 1, RAMPA_ACERO, 0.55},
+     FORMA_PULSO, 4, 10, RAMPA_AMARILLO, BOCA_CANONES, 1, RAMPA_ACERO, 0.55},
     {"Twin", "Twin cannon. Two parallel streams of shells from the wing roots.", 150, 200, 999, 0.0,
      -13.0, 40, 3, 5, 3, {2, 5, 0, 2, 255, 255, 120, 220, 0, 40, -10, 10, 60, 140, 0, 0, 1, 1, 0},
      FORMA_BALA, 3, 10, RAMPA_FUEGO, BOCA_CANONES, 2, RAMPA_GRIS, 0.7},
@@ -53,22 +53,22 @@ static const def_arma armas[15] = {
      FORMA_TRIDENTE, 7, 14, RAMPA_VERDE, BOCA_CANONES, 3, RAMPA_ACERO, 0.75},
     {"Pulse", "Pulse cannon. A slow, massive energy bolt that smashes armour.", 1000, 100, 600, 0.0, -9.0, 60,
      14, 10, 0, {5, 12, 1, 3, 40, 100, 120, 200, 230, 255, -30, 30, 20, 80, 1, 1, 2, 4, 1},
-     FORMA_PULSO, 10, 18, RAMPA_CASCO, BOCA_EMISOR, 1, RAMPA_CASCO, 0.6},
+     FORMA_PULSO, 10, 18, RAMPA_VERDE, BOCA_EMISOR, 1, RAMPA_CASCO, 0.6},
     {"Flak", "Flak battery. Eight shells burst in a wide wall of fire.", 1300, 120, 700, 1.5, -10.0, 28, 4,
      8, 6, {3, 7, 0, 2, 200, 255, 90, 170, 0, 40, -25, 25, 20, 80, 1, 2, 1, 2, 0},
      FORMA_PROYECTIL, 6, 8, RAMPA_FUEGO, BOCA_CANONES, 4, RAMPA_OLIVA, 0.5},
     {"Wave", "Wave gun. Three wide crescents of force sweep ahead.", 1600, 150, 900, 2.5, -12.0, 40, 6, 6, 2,
      {3, 8, 1, 2, 60, 140, 220, 255, 230, 255, -30, 30, 20, 60, 1, 1, 1, 2, 1},
-     FORMA_MEDIALUNA, 16, 6, RAMPA_CIAN, BOCA_EMISOR, 2, RAMPA_ACERO, 0.4},
+     FORMA_MEDIALUNA, 16, 6, RAMPA_AMARILLO, BOCA_EMISOR, 2, RAMPA_ACERO, 0.4},
     {"Plasma", "Plasma thrower. A ball of star-hot plasma that melts anything.", 2000, 80, 500, 0.0, -10.0, 55,
      20, 9, 0, {6, 14, 2, 4, 230, 255, 60, 160, 220, 255, -40, 40, 20, 90, 1, 1, 2, 4, 1},
      FORMA_BOLA, 14, 14, RAMPA_MAGENTA, BOCA_ESFERA, 1, RAMPA_PURPURA, 0.5},
     {"Ion storm", "Ion storm. Eight crackling sparks tear through formations.", 2500, 120, 700, 2.5, -13.0, 35,
      6, 6, 6, {2, 6, 1, 2, 120, 200, 200, 255, 240, 255, -40, 40, -20, 40, 0, 4, 1, 2, 1},
-     FORMA_CHISPA, 8, 10, RAMPA_CASCO, BOCA_BOBINAS, 1, RAMPA_ACERO, 0.6},
+     FORMA_CHISPA, 8, 10, RAMPA_AMARILLO, BOCA_BOBINAS, 1, RAMPA_ACERO, 0.6},
     {"Rail gun", "Rail gun. A magnetic slug at terrible speed: one shot, one kill.", 3000, 60, 400, 0.0, -30.0,
      20, 30, 12, 0, {4, 9, 2, 4, 170, 240, 230, 255, 240, 255, -5, 5, 0, 20, 3, 3, 1, 1, 1},
-     FORMA_LANZA, 3, 34, RAMPA_CIAN, BOCA_BOBINAS, 2, RAMPA_GRIS, 1.0},
+     FORMA_LANZA, 3, 34, RAMPA_NIEVE, BOCA_BOBINAS, 2, RAMPA_GRIS, 1.0},
     {"Nova", "Nova projector. Three blazing stars in a tight volley.", 3800, 90, 500, 0.0, -12.0, 45, 14, 7, 5,
      {4, 9, 1, 3, 240, 255, 200, 255, 40, 160, -40, 40, 10, 70, 1, 4, 1, 3, 1},
      FORMA_ESTRELLA, 12, 12, RAMPA_AMARILLO, BOCA_ESFERA, 1, RAMPA_ORO, 0.55},
@@ -170,7 +170,13 @@ static BITMAP *hacer_disparo(const def_arma &a)
         capsula(l, cx, w / 2, cx, w / 2, w / 3, id, 0.6);
         break;
     }
-    return sprite_de_lienzo(l, false);
+    // A near-black rim one pixel outside the glow, so the shot reads on bright sand and snow
+    // as on dark forest.
+    lienzo con_borde;
+    crear_lienzo(con_borde, l.w + 2, l.h + 2);
+    for (int y = 0; y < l.h; y++)
+        for (int x = 0; x < l.w; x++) pixel(con_borde, x + 1, y + 1) = l.px[(size_t)y * l.w + x];
+    return sprite_de_lienzo(con_borde, true);
 }
 
 // Shop picture, 54 x 62 (the shop stretches it to exactly twice that): the gun on a dark steel

@@ -93,31 +93,42 @@ static void hacer_chispas()
 }
 
 // Burn sprite: drawn through the burn table, where a bright pixel blackens the ground and a dim
-// one only darkens bright ground. So: white in the crater's middle, fading greys to the rim,
-// dim scorch rays beyond it. Every grey stays above 3 of 63, which the table would ignore.
-static BITMAP *hacer_quemadura(int tam, uint32_t semilla, int rayos)
+// one only darkens bright ground. So: a round scorch mark, near white in the blasted pit, a ring
+// of rubble (chunks of broken ground of varied darkness with dark cracks between them) round it,
+// and a soft dithered halo of soot that fades into the ground. Every grey stays above 3 of 63,
+// which the table would ignore.
+static BITMAP *hacer_quemadura(int tam, uint32_t semilla)
 {
     BITMAP *b = create_bitmap_ex(8, tam, tam);
     clear_to_color(b, 0);
-    double c0 = tam / 2.0, radio = tam * 0.3;
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    double c0 = tam / 2.0, pozo = tam * 0.22, escombro = tam * 0.34, halo = tam * 0.48;
     for (int y = 0; y < tam; y++)
         for (int x = 0; x < tam; x++) {
-            double dx = x + 0.5 - c0, dy = y + 0.5 - c0, d = sqrt(dx * dx + dy * dy);
+            double dx = x + 0.5 - c0, dy = y + 0.5 - c0;
             double ang = atan2(dy, dx);
-            double borde = radio * (0.85 + 0.3 * ruido_valor(cos(ang) * 2 + 5, sin(ang) * 2 + 5, semilla));
-            double rayo = pow(fabs(cos(ang * rayos / 2.0 + ruido_valor(ang * 3, 1, semilla) * 2)), 6);
-            double ru = ruido_fractal(x / 3.0, y / 3.0, 3, semilla + 3);
+            // A slightly ragged circle, never a blot.
+            double d = sqrt(dx * dx + dy * dy) * (1 + 0.08 * (ruido_valor(cos(ang) * 1.5 + 3, sin(ang) * 1.5 + 3, semilla) - 0.5));
+            double ru = ruido_fractal(x / 2.5, y / 2.5, 3, semilla + 3);
+            float ox, oy;
+            int cx, cy;
+            celda_worley((float)x, (float)y, 3.2f, semilla + 7, &ox, &oy, &cx, &cy);
+            double piedra = azar2(cx, cy, semilla + 11);
+            bool grieta = ox * ox + oy * oy > 2.2f;
             double g;   // grey 0..1 of the sprite pixel
-            if (d < borde) {
-                double v = 1 - d / borde;
-                g = limitar(0.3 + v * 1.2 + (ru - 0.5) * 0.3, 0.3, 1.0);
+            if (d < pozo) {
+                g = 0.75 + 0.25 * (1 - d / pozo) + (ru - 0.5) * 0.2;
+            } else if (d < escombro) {
+                double v = 1 - (d - pozo) / (escombro - pozo);
+                g = 0.35 + 0.35 * v + 0.25 * piedra + (grieta ? 0.2 : 0);
+            } else if (d < halo) {
+                double v = 1 - (d - escombro) / (halo - escombro);
+                if (v * 16 + (ru - 0.5) * 6 < bayer[y & 3][x & 3] + 0.5) continue;
+                g = 0.1 + 0.18 * v + (piedra > 0.85 ? 0.15 : 0);
             } else {
-                double fuera = (d - borde) / (c0 - borde);
-                double v = rayo * (1 - fuera) * 1.1 + (ru - 0.5) * 0.5 - fuera * 0.35;
-                if (v < 0.12 || d > c0 - 0.5) continue;
-                g = limitar(0.1 + v * 0.35, 0.1, 0.3);
+                continue;
             }
-            int k = (int)(g * 255);
+            int k = (int)(limitar(g, 0.1, 1.0) * 255);
             putpixel(b, x, y, color_juego_solido(k, k, k));
         }
     return b;
@@ -125,7 +136,7 @@ static BITMAP *hacer_quemadura(int tam, uint32_t semilla, int rayos)
 
 static void hacer_quemaduras()
 {
-    BITMAP *b[3] = {hacer_quemadura(48, 5, 7), hacer_quemadura(56, 9, 9), hacer_quemadura(64, 13, 11)};
+    BITMAP *b[3] = {hacer_quemadura(48, 5), hacer_quemadura(56, 9), hacer_quemadura(64, 13)};
     char nombre[32];
     for (int i = 0; i < 3; i++) {
         snprintf(nombre, sizeof(nombre), "burn_%d", i);

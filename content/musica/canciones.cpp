@@ -2,6 +2,8 @@
 #include "composicion.h"
 #include "sintesis.h"
 
+#include <algorithm>
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -773,15 +775,79 @@ static void mezcla(xm_modulo &m, double factor)
             }
 }
 
+// Moves every instrument's pan by the same amount so that the song, weighted by how loud and how
+// long each instrument sounds (a note counts until the next one on its channel, at most two
+// beats), sits in the middle.
+static void centrar(xm_modulo &m)
+{
+    std::vector<double> peso(m.instrumentos.size(), 0.0);
+    for (int c = 0; c < m.canales && c < XM_CANALES_MAX; c++) {
+        int ins = 0, filas = 0;
+        double v = 0;
+        auto cerrar = [&]() {
+            if (ins > 0) peso[ins - 1] += v * v * std::min(filas, 8);
+            ins = 0;
+            filas = 0;
+        };
+        for (int o : m.orden) {
+            const xm_patron &p = m.patrones[o];
+            for (int f = 0; f < p.filas; f++) {
+                const xm_celda &k = p.celda[f][c];
+                if (k.nota != 0) {
+                    cerrar();
+                    if (k.nota < XM_NOTA_OFF && k.instrumento >= 1 && k.instrumento <= (int)m.instrumentos.size()) {
+                        ins = k.instrumento;
+                        v = k.volumen >= 0x10 && k.volumen <= 0x50 ? k.volumen - 0x10 : m.instrumentos[ins - 1].volumen;
+                    }
+                }
+                filas++;
+            }
+        }
+        cerrar();
+    }
+    double suma = 0, total = 0;
+    for (size_t i = 0; i < peso.size(); i++) {
+        suma += peso[i] * m.instrumentos[i].panoramico;
+        total += peso[i];
+    }
+    if (total <= 0) return;
+    int desvio = (int)lround(128 - suma / total);
+    for (xm_instrumento &in : m.instrumentos) in.panoramico = std::clamp(in.panoramico + desvio, 0, 255);
+}
+
+// Every instrument band-limited for the highest note it plays in the song, arpeggio steps
+// included, so that at the game's 11025 Hz nothing folds back.
+static void limitar_bandas(xm_modulo &m)
+{
+    std::vector<int> maxima(m.instrumentos.size(), 0);
+    for (int o : m.orden) {
+        const xm_patron &p = m.patrones[o];
+        for (int c = 0; c < m.canales && c < XM_CANALES_MAX; c++)
+            for (int f = 0; f < p.filas; f++) {
+                const xm_celda &k = p.celda[f][c];
+                if (k.nota == 0 || k.nota >= XM_NOTA_OFF || k.instrumento < 1 || k.instrumento > (int)m.instrumentos.size())
+                    continue;
+                int n = k.nota;
+                if (k.efecto == 0 && k.parametro) n += std::max(k.parametro >> 4, k.parametro & 15);
+                maxima[k.instrumento - 1] = std::max(maxima[k.instrumento - 1], n);
+            }
+    }
+    for (size_t i = 0; i < m.instrumentos.size(); i++)
+        if (maxima[i]) limitar_banda(m.instrumentos[i], maxima[i], 4600);
+}
+
 void componer_nivel(int n, xm_modulo &m)
 {
     m = xm_modulo{};
     switch (n) {
-    case 1: nivel_1(m); mezcla(m, 0.6); break;
-    case 2: nivel_2(m); mezcla(m, 0.6); break;
-    case 3: nivel_3(m); mezcla(m, 0.68); break;
-    case 4: nivel_4(m); mezcla(m, 0.6); break;
-    case 5: nivel_5(m); mezcla(m, 0.52); break;
-    default: nivel_6(m); mezcla(m, 0.6); break;
+    // Loud enough to be heard through a fight; DUMB's own output stays clear of full scale.
+    case 1: nivel_1(m); mezcla(m, 0.85); break;
+    case 2: nivel_2(m); mezcla(m, 0.85); break;
+    case 3: nivel_3(m); mezcla(m, 0.96); break;
+    case 4: nivel_4(m); mezcla(m, 0.85); break;
+    case 5: nivel_5(m); mezcla(m, 0.74); break;
+    default: nivel_6(m); mezcla(m, 0.85); break;
     }
+    centrar(m);
+    limitar_bandas(m);
 }

@@ -217,7 +217,8 @@ xm_instrumento crear_platillo(azar_gen &g, double corte, double segundos, const 
 {
     int n = (int)(segundos * TASA_SINTESIS);
     std::vector<float> s(n);
-    bicuad hp = filtro(1, corte, 0.8), hp2 = filtro(1, corte, 0.8);
+    // Brightness kept under the game's 5 kHz: the noise from 0.6 of the cut-off up.
+    bicuad hp = filtro(1, corte * 0.6, 0.8), hp2 = filtro(1, corte * 0.6, 0.8);
     static const double metal[6] = {205.3, 304.4, 369.6, 522.7, 540.0, 800.0};
     double fases[6] = {0};
     for (int i = 0; i < n; i++) {
@@ -293,4 +294,37 @@ xm_instrumento crear_tambor(azar_gen &g, double f, double segundos, double piel,
         s[i] = (float)tanh(1.2 * y);
     }
     return base(d, s);
+}
+
+void limitar_banda(xm_instrumento &in, int nota_max, double tope_hz)
+{
+    // Note 49 (C-4) plays the sample at TASA_SINTESIS; each semitone up is 2^(1/12) faster.
+    double razon = pow(2.0, (nota_max + in.nota_relativa - 49 + in.ajuste_fino / 128.0) / 12.0);
+    double fc = tope_hz / razon / TASA_SINTESIS;   // cycles per sample of the stored data
+    if (fc >= 0.45 || in.datos.empty()) return;
+    const int M = 32;
+    std::vector<double> h(2 * M + 1);
+    double suma = 0;
+    for (int k = -M; k <= M; k++) {
+        double x = k == 0 ? 2 * fc : sin(DOS_PI * fc * k) / (3.141592653589793 * k);
+        double w = 0.42 + 0.5 * cos(3.141592653589793 * k / M) + 0.08 * cos(2 * 3.141592653589793 * k / M);
+        h[k + M] = x * w;
+        suma += h[k + M];
+    }
+    for (double &v : h) v /= suma;
+    const std::vector<int16_t> x = in.datos;
+    int n = (int)x.size(), l0 = in.bucle_ini, ln = in.bucle_len;
+    bool bucle = ln > 0 && l0 >= 0 && l0 + ln <= n;
+    auto muestra = [&](int i, bool en_bucle) -> double {
+        if (en_bucle) return x[l0 + ((i - l0) % ln + ln) % ln];
+        if (i < 0 || i >= n) return 0;
+        if (bucle && i >= l0 + ln) return x[l0 + (i - l0) % ln];
+        return x[i];
+    };
+    for (int i = 0; i < n; i++) {
+        bool en_bucle = bucle && i >= l0 && i < l0 + ln;
+        double y = 0;
+        for (int k = -M; k <= M; k++) y += h[k + M] * muestra(i - k, en_bucle);
+        in.datos[i] = (int16_t)lrint(y > 32767 ? 32767 : (y < -32768 ? -32768 : y));
+    }
 }

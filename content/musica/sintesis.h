@@ -55,4 +55,10 @@ xm_instrumento crear_metal(azar_gen &g, double base, double segundos, const inst
 xm_instrumento crear_tambor(azar_gen &g, double f, double segundos, double piel,
                             const instrumento_def &d);
 
+// The game plays modules at 11025 Hz, so nothing above about 5 kHz survives and what lies above
+// 5.5 kHz folds back as fizz. Low-passes the instrument's sample so that, played at its highest
+// note (XM note number), it holds nothing above tope_hz; loops are filtered round the loop so
+// they stay seamless.
+void limitar_banda(xm_instrumento &in, int nota_max, double tope_hz);
+
 #endif

@@ -527,21 +527,18 @@ static void pintar_chimenea(lienzo &l, const obra &o)
         }
 }
 
-static void pintar_refrigeracion(lienzo &l, const obra &o)
+void torre_refrigeracion(lienzo &l, float cx, float cy, float r, int sombra, uint32_t s)
 {
-    uint32_t s = o.s;
-    int X0 = o.X0, Y0 = o.Y0, W = o.W, H = o.H;
-    float cx = X0 + W / 2.0f - 2, cy = Y0 + H / 2.0f - 2;
-    float r = 30;
-    sombra_disco(l, cx, cy, r, 8, 0.5f);
+    sombra_disco(l, cx, cy, r, sombra, 0.5f);
     for (int y = (int)(cy - r - 1); y <= (int)(cy + r + 1); y++)
         for (int x = (int)(cx - r - 1); x <= (int)(cx + r + 1); x++) {
             float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = hypotf(dx, dy);
             if (d > r) continue;
             color k;
-            if (d > r * 0.72f) {   // the curved shell's lip, lit from the top-left
+            if (d > r * 0.72f) {   // the curved shell's lip, lit from the top-left, with rain streaks
                 float luz = (-dx - dy) / (d + 0.1f);
                 k = escala(de_rampa(RAMPA_HORMIGON, 0.7f), 0.8f + 0.3f * luz);
+                if (ruido(atan2f(dy, dx) * 20, 0.5f, s + 2) < 0.3f) k = escala(k, 0.9f);
             } else {   // looking down into the dark throat, steam drifting out
                 float luz = (dx + dy) / (r * 0.72f);
                 k = escala(de_rampa(RAMPA_HORMIGON, 0.3f), 0.7f + 0.3f * luz);
@@ -550,6 +547,11 @@ static void pintar_refrigeracion(lienzo &l, const obra &o)
             }
             poner(l, x, y, k, 1);
         }
+}
+
+static void pintar_refrigeracion(lienzo &l, const obra &o)
+{
+    torre_refrigeracion(l, o.X0 + o.W / 2.0f - 2, o.Y0 + o.H / 2.0f - 2, 30, 8, o.s);
 }
 
 static void pintar_generador(lienzo &l, const obra &o)

@@ -77,6 +77,8 @@ void pintar_terreno(nivel_gen &n, lienzo &l);
 
 void colocar_estructuras(nivel_gen &n);
 void pintar_estructuras(const nivel_gen &n, lienzo &l);
+// A cooling tower seen from above: the structure, and the larger landmarks of the industrial level.
+void torre_refrigeracion(lienzo &l, float cx, float cy, float r, int sombra, uint32_t s);
 // True when the pixel lies on a structure's footprint grown by margen pixels.
 bool cerca_de_estructura(const nivel_gen &n, float x, float y, float margen);
 

@@ -23,23 +23,6 @@ static inline float relieve(const nivel_gen &n, int x, int y, float k)
 }
 
 // F1 and F2 of a jittered grid, for flagstones and cracked ice.
-static void worley2(float x, float y, float tam, uint32_t s, float *f1, float *f2)
-{
-    int gx = (int)floorf(x / tam), gy = (int)floorf(y / tam);
-    float a = 1e30f, b = 1e30f;
-    for (int j = -1; j <= 1; j++)
-        for (int i = -1; i <= 1; i++) {
-            int ex = gx + i, ey = gy + j;
-            float px = (ex + 0.1f + 0.8f * azar2(ex, ey, s)) * tam;
-            float py = (ey + 0.1f + 0.8f * azar2(ex, ey, s + 1)) * tam;
-            float d = (x - px) * (x - px) + (y - py) * (y - py);
-            if (d < a) { b = a; a = d; }
-            else if (d < b) b = d;
-        }
-    *f1 = sqrtf(a);
-    *f2 = sqrtf(b);
-}
-
 // ---- level 1: coast ----
 static const float PUERTO_Y0 = 1480, PUERTO_Y1 = 2160, PUERTO_X = 200;
 
@@ -66,6 +49,7 @@ static float claro_bosque(const nivel_gen &n, float x, float y) { return fbm(x /
 static const int FILAS_CALLE[] = {93, 81, 70, 58, 47, 35, 24, 13};
 static const int COLS_CALLE[] = {2, 11};
 static const int COL_VIA = 7;
+static const int FILA_CANAL = 58;   // one of FILAS_CALLE
 static bool en_calle_h(float y, float margen)
 {
     for (int f : FILAS_CALLE)
@@ -297,27 +281,40 @@ static void suelo_costa(nivel_gen &n, lienzo &l)
         float cx = costa_x(n, (float)y);
         float playa = 30 + 14 * ruido1(y / 300.0f, s + 5);
         bool acant = acantilado(n, (float)y), puerto = en_puerto((float)y);
+        // The apron narrows to the beach at both ends of the harbour instead of stopping square.
+        float apron = fminf(suave(PUERTO_Y0, PUERTO_Y0 + 120, y), 1 - suave(PUERTO_Y1 - 120, PUERTO_Y1, y));
+        apron = 0.25f + 0.75f * apron;
         for (int x = 0; x < ANCHO_NIVEL; x++) {
             float d = x - cx;
             color k;
             if (d < 0) {
                 float hondo = clampf(-d / 170, 0, 1);
-                if (puerto) hondo = clampf(0.5f + hondo, 0, 1);
+                // Dredged water in the harbour, shading off into the open sea along the coast.
+                float bahia = suave(PUERTO_Y0 - 160, PUERTO_Y0, (float)y) * (1 - suave(PUERTO_Y1, PUERTO_Y1 + 160, (float)y));
+                hondo = clampf(0.5f * bahia + hondo, 0, 1);
                 k = mezcla(agua_baja, agua_honda, sqrtf(hondo));
                 float fase = y * 0.12f + x * 0.035f + 7 * fbm(x / 90.0f, y / 90.0f, 2, s + 1);
                 float cresta = powf(fmaxf(0.0f, sinf(fase)), 10) * (0.3f + 0.7f * fbm(x / 25.0f, y / 25.0f, 2, s + 2));
                 k = mezcla(k, rgb(235, 245, 250), cresta * 0.35f * (1 - 0.5f * hondo));
                 k = escala(k, 0.93f + 0.12f * ruido(x / 5.0f, y / 2.5f, s + 3));
-                if (!puerto) {   // surf along the shore
-                    float espuma = 1 - (-d) / (9 + 9 * ruido(y / 18.0f, x / 30.0f, s + 4));
-                    if (espuma > 0) k = mezcla(k, rgb(240, 246, 250), clampf(espuma * 1.6f, 0, 0.9f) * (0.6f + 0.4f * ruido(x / 3.0f, y / 3.0f, s + 6)));
-                } else if (-d < 5) k = escala(k, 0.65f);   // the quay wall's shadow
-            } else if (puerto && d < 110) {
+                // Surf along the shore, and along the harbour's breakwater of tumbled blocks.
+                float ancho_espuma = 9 + 9 * ruido(y / 18.0f, x / 30.0f, s + 4) + (puerto ? 6 : 0);
+                float espuma = 1 - (-d) / ancho_espuma;
+                if (espuma > 0) k = mezcla(k, rgb(240, 246, 250), clampf(espuma * 1.6f, 0, 0.9f) * (0.6f + 0.4f * ruido(x / 3.0f, y / 3.0f, s + 6)));
+                if (puerto && -d < 9 + 5 * ruido(y / 7.0f, 1.5f, s + 60)) {
+                    float ox, oy;
+                    int bx, by;
+                    celda_worley((float)x, (float)y, 5.0f, s + 61, &ox, &oy, &bx, &by);
+                    float luz = (-ox - oy) * 0.12f + 0.85f + 0.3f * azar2(bx, by, s + 62);
+                    k = escala(mezcla(rocac, cemento, 0.4f), clampf(luz, 0.45f, 1.3f));
+                    if (ox * ox + oy * oy > 5.5f) k = escala(k, 0.55f);   // gaps between the blocks
+                }
+            } else if (puerto && d < 110 * apron) {
                 k = escala(cemento, 0.92f + 0.12f * fbm(x / 8.0f, y / 8.0f, 2, s + 7));
                 if (x % 40 == 0 || y % 40 == 0) k = escala(k, 0.82f);
                 if (d < 3) k = escala(cemento, 1.25f);
                 if (fbm(x / 14.0f, y / 14.0f, 3, s + 8) > 0.66f) k = escala(k, 0.8f);   // oil stains
-                if (d > 106) k = escala(k, 0.8f);
+                if (d > 110 * apron - 4) k = escala(k, 0.8f);
             } else if (acant && d < 46) {
                 // Cliff: its face looks west, into the light; the top is broken rock.
                 float rr = fbm(x / 10.0f, y / 10.0f, 4, s + 9);
@@ -459,6 +456,54 @@ static void suelo_bosque(nivel_gen &n, lienzo &l)
     }
 }
 
+// Broken sandstone walls half under the sand round a rectangle of half sizes (mx, my), with a
+// row of fallen column drums.
+static void ruina(lienzo &l, float cx, float cy, float mx, float my, uint32_t s)
+{
+    color piedra = de_rampa(RAMPA_ARENA, 0.5f);
+    int x0 = (int)(cx - mx), y0 = (int)(cy - my), x1 = (int)(cx + mx), y1 = (int)(cy + my);
+    for (int y = y0; y <= y1; y++)
+        for (int x = x0; x <= x1; x++) {
+            bool muro = (x - x0 < 6 || x1 - x < 6 || y - y0 < 6 || y1 - y < 6 || (abs(x - (int)cx) < 3 && y < cy));
+            if (!muro || ruido(x / 9.0f, y / 9.0f, s) < 0.38f) continue;
+            float f = 1;
+            if (((x / 7) + (y / 4)) % 2 == 0 && (y % 4 == 0 || x % 7 == 0)) f = 0.75f;
+            poner(l, x, y, escala(piedra, f * (0.9f + 0.15f * ruido(x / 2.0f, y / 2.0f, s))), 1);
+            if (dentro(l, x + 3, y + 3)) oscurecer(l, x + 3, y + 3, 0.85f);
+        }
+    for (int c = 0; c < 4; c++) {
+        float px = x0 + 15 + c * (x1 - x0 - 20) / 3.0f, py = y1 + 12;
+        if (azar2(c, (int)cx, s) < 0.3f) continue;
+        sombra_disco(l, px, py, 4, 3, 0.6f);
+        esfera(l, px, py, 4, piedra);
+    }
+}
+
+// An abandoned outpost: a ring of sandbags round a trampled yard, a torn tent and a mast.
+static void puesto(lienzo &l, float cx, float cy, uint32_t s)
+{
+    color tierra = de_rampa(RAMPA_TIERRA, 0.55f), saco = de_rampa(RAMPA_ARENA, 0.42f);
+    for (int y = (int)cy - 26; y <= (int)cy + 26; y++)
+        for (int x = (int)cx - 26; x <= (int)cx + 26; x++) {
+            float d = hypotf(x - cx, y - cy);
+            if (d < 24) poner(l, x, y, escala(tierra, 0.9f + 0.2f * ruido(x / 3.0f, y / 3.0f, s)), 0.35f * (1 - d / 24));
+        }
+    for (int i = 0; i < 22; i++) {
+        float a = i * 6.2832f / 22;
+        if (fabsf(a - 1.57f) < 0.3f) continue;   // the gap of the gate, facing south
+        esfera(l, cx + cosf(a) * 21, cy + sinf(a) * 21, 3.2f, saco);
+    }
+    sombra_rect(l, (int)cx - 11, (int)cy - 10, (int)cx + 3, (int)cy + 2, 3, 0.6f);
+    for (int y = (int)cy - 10; y <= (int)cy + 2; y++)
+        for (int x = (int)cx - 11; x <= (int)cx + 3; x++) {
+            float f = x < cx - 4 ? 1.15f : 0.75f;   // the ridge runs north-south
+            if (ruido(x / 3.0f, y / 3.0f, s + 3) < 0.25f) continue;   // torn canvas
+            poner(l, x, y, escala(de_rampa(RAMPA_OLIVA, 0.55f), f), 1);
+        }
+    segmento(l, cx + 9, cy - 4, cx + 9, cy + 6, 1.2f, rgb(70, 60, 50), 1);
+    sombra_disco(l, cx + 9, cy - 4, 1.5f, 5, 0.6f);
+}
+
 static void suelo_desierto(nivel_gen &n, lienzo &l)
 {
     uint32_t s = n.semilla;
@@ -517,25 +562,20 @@ static void suelo_desierto(nivel_gen &n, lienzo &l)
             palmera(l, o.x + cosf(a) * rr, o.y + sinf(a) * rr, 10 + 4 * azar2(i, p, s + 2), s + p);
         }
     }
-    // Ruins: broken sandstone walls half under the sand.
-    color piedra = de_rampa(RAMPA_ARENA, 0.5f);
-    for (size_t i = 3; i < n.sitios.size(); i++) {
-        const sitio &r = n.sitios[i];
-        int x0 = (int)(r.x - 45), y0 = (int)(r.y - 35), x1 = (int)(r.x + 45), y1 = (int)(r.y + 35);
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) {
-                bool muro = (x - x0 < 6 || x1 - x < 6 || y - y0 < 6 || y1 - y < 6 || (abs(x - (int)r.x) < 3 && y < r.y));
-                if (!muro || ruido(x / 9.0f, y / 9.0f, s + 20 + (uint32_t)i) < 0.38f) continue;
-                float f = 1;
-                if (((x / 7) + (y / 4)) % 2 == 0 && (y % 4 == 0 || x % 7 == 0)) f = 0.75f;
-                poner(l, x, y, escala(piedra, f * (0.9f + 0.15f * ruido(x / 2.0f, y / 2.0f, s))), 1);
-                if (dentro(l, x + 3, y + 3)) oscurecer(l, x + 3, y + 3, 0.85f);
-            }
-        for (int c = 0; c < 4; c++) {
-            float cx = x0 + 15 + c * 20, cy = y1 + 12;
-            if (azar2(c, (int)i, s) < 0.3f) continue;
-            sombra_disco(l, cx, cy, 4, 3, 0.6f);
-            esfera(l, cx, cy, 4, piedra);
+    // Ruins at the sites kept free for them.
+    for (size_t i = 3; i < n.sitios.size(); i++) ruina(l, n.sitios[i].x, n.sitios[i].y, 45, 35, s + 20 + (uint32_t)i);
+    // More ruins and abandoned outposts all along the level, wherever the ground is clear.
+    azar_gen av = {s ^ 0x5EEDu};
+    for (int banda = 0; banda < 15; banda++) {
+        for (int intento = 0; intento < 8; intento++) {
+            float x = (float)azar_rango(av, 70, 530), y = (float)(banda * 260 + azar_rango(av, 60, 200));
+            bool libre = !cerca_de_estructura(n, x, y, 70) && fabsf(x - camino_x(n.caminos[0], y)) > 80 &&
+                         roca_desierto(n, x, y) < 0.5f;
+            for (const sitio &o : n.sitios) libre = libre && hypotf(x - o.x, y - o.y) > o.r + 110;
+            if (!libre) continue;
+            if (azar_rango(av, 0, 1)) ruina(l, x, y, (float)azar_rango(av, 22, 38), (float)azar_rango(av, 18, 30), s + 300 + banda);
+            else puesto(l, x, y, s + 400 + banda);
+            break;
         }
     }
     // Scattered boulders.
@@ -561,7 +601,7 @@ static void suelo_nieve(nivel_gen &n, lienzo &l)
             float lg = lago_nieve(n, (float)x, (float)y);
             if (lg > 0.6f) {
                 float f1, f2;
-                worley2((float)x, (float)y, 38, s + 3, &f1, &f2);
+                distancias_worley((float)x, (float)y, 38, s + 3, &f1, &f2);
                 color ki = escala(hielo, 0.9f + 0.15f * fbm(x / 30.0f, y / 30.0f, 3, s + 4));
                 if (f2 - f1 < 1.2f && ruido(x / 20.0f, y / 20.0f, s + 6) > 0.35f) ki = escala(ki, 0.8f);   // cracks
                 float polvo = fbm(x / 14.0f, y / 14.0f, 3, s + 5);
@@ -631,8 +671,21 @@ static void suelo_industria(nivel_gen &n, lienzo &l)
                 color agua = mezcla(rgb(60, 66, 76), rgb(118, 126, 138), ruido(x / 8.0f, y / 3.0f, s + 7));
                 k = mezcla(k, agua, suave(0.72f, 0.74f, charco) * 0.85f);
             }
+            // The canal runs where one street would: water between stone banks, bridged by the
+            // cross streets and the railway.
+            float dc = fabsf(y + 0.5f - (FILA_CANAL * LADO_CELDA + 20));
+            bool puente = en_calle_v((float)x, 2) || fabsf(x + 0.5f - (COL_VIA * LADO_CELDA + 20)) < 16;
+            if (dc < 16 && !puente) {
+                color agua = mezcla(de_rampa(RAMPA_AGUA, 0.3f), rgb(70, 80, 70), 0.35f);
+                k = escala(agua, 0.9f + 0.15f * ruido(x / 9.0f, y / 2.0f, s + 70));
+                if (dc > 12) k = escala(hormigon, dc > 14.5f ? 0.6f : 1.2f);
+                else if (y + 0.5f < FILA_CANAL * LADO_CELDA + 20 && dc > 9) k = escala(k, 0.7f);   // the north bank's shadow
+                pixel(l, x, y) = k;
+                continue;
+            }
             // Streets.
             for (int fc : FILAS_CALLE) {
+                if (fc == FILA_CANAL && !puente) continue;
                 float d = fabsf(y + 0.5f - (fc * LADO_CELDA + 20));
                 if (d < 14) {
                     k = escala(asfalto, 0.9f + 0.12f * ruido(x / 2.0f, y / 2.0f, s + 8));
@@ -672,6 +725,50 @@ static void suelo_industria(nivel_gen &n, lienzo &l)
                 }
                 if (dentro(l, x, (int)cy + 5)) oscurecer(l, x, (int)cy + 5, 0.75f);
             }
+        }
+    }
+}
+
+// Landmarks far larger than any target, on lots with nothing to shoot: cooling towers with
+// steam in their throats and long sawtooth factory halls.
+static bool lote_libre(const nivel_gen &n, float x0, float y0, float x1, float y1)
+{
+    for (float y = y0; y <= y1; y += 4)
+        for (float x = x0; x <= x1; x += 4)
+            if (x < 0 || x >= ANCHO_NIVEL || y < 0 || y >= ALTO_NIVEL || en_calle_h(y, 16) || en_calle_v(x, 16) ||
+                fabsf(x - (COL_VIA * LADO_CELDA + 20.0f)) < 18 || cerca_de_estructura(n, x, y, 6))
+                return false;
+    return true;
+}
+
+static void nave_fabrica(lienzo &l, int x0, int y0, int x1, int y1, uint32_t s)
+{
+    sombra_rect(l, x0, y0, x1, y1, 8, 0.5f);
+    color metal = mezcla(de_rampa(RAMPA_GRIS, 0.6f), de_rampa(RAMPA_OXIDO, 0.5f), 0.35f);
+    for (int y = y0; y <= y1; y++)
+        for (int x = x0; x <= x1; x++) {
+            int t = (x - x0) % 14;   // teeth across the hall: glazed face, then sloped sheet
+            color k = t < 4 ? rgb(110, 136, 156) : metal;
+            float f = t < 4 ? 0.75f + 0.1f * t : 1.18f - (t - 4) * 0.04f;
+            if (y % 6 == 0) f *= 0.88f;
+            f *= 0.94f + 0.1f * ruido(x / 3.0f, y / 3.0f, s);
+            if (x == x0 || x == x1 || y == y0 || y == y1) f *= 0.5f;
+            poner(l, x, y, escala(k, f), 1);
+        }
+}
+
+static void hitos_industria(nivel_gen &n, lienzo &l)
+{
+    azar_gen az = {n.semilla ^ 0x70ABu};
+    int torres = 0, naves = 0;
+    for (int intento = 0; intento < 400 && (torres < 3 || naves < 3); intento++) {
+        float x = (float)azar_rango(az, 40, 560), y = (float)azar_rango(az, 60, ALTO_NIVEL - 60);
+        if (torres < 3 && azar_rango(az, 0, 1) && lote_libre(n, x - 40, y - 40, x + 46, y + 46)) {
+            torre_refrigeracion(l, x, y, 38, 14, n.semilla + 500 + torres);
+            torres++;
+        } else if (naves < 3 && lote_libre(n, x - 50, y - 24, x + 58, y + 30)) {
+            nave_fabrica(l, (int)x - 50, (int)y - 24, (int)x + 50, (int)y + 22, n.semilla + 600 + naves);
+            naves++;
         }
     }
 }
@@ -724,7 +821,7 @@ static void suelo_fortaleza(nivel_gen &n, lienzo &l)
                 bool bordillo = x % 200 < 3 || y % 160 < 3;
                 if (zona < 0.25f) {
                     float f1, f2;
-                    worley2((float)x, (float)y, 16, s + 1, &f1, &f2);
+                    distancias_worley((float)x, (float)y, 16, s + 1, &f1, &f2);
                     k = escala(losa, 0.85f + 0.25f * azar2((int)floorf(x / 16.0f), (int)floorf(y / 16.0f), s + 2) +
                                          0.08f * ruido(x / 2.0f, y / 2.0f, s + 3));
                     if (f2 - f1 < 1.5f) k = escala(losa, 0.55f);
@@ -808,7 +905,7 @@ void pintar_terreno(nivel_gen &n, lienzo &l)
     case 2: suelo_bosque(n, l); break;
     case 3: suelo_desierto(n, l); break;
     case 4: suelo_nieve(n, l); break;
-    case 5: suelo_industria(n, l); contenedores(n, l); break;
+    case 5: suelo_industria(n, l); hitos_industria(n, l); contenedores(n, l); break;
     default: suelo_fortaleza(n, l); break;
     }
 }

@@ -1,0 +1,186 @@
+// Pictures read in play: the HUD's per-cent fits its bar, and every shot stands out from the
+// ground of every level.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <math.h>
+#include <stdio.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string en_juego(const std::string &nombre) { return std::string(SOLVANE_DIR_JUEGO) + "/" + nombre; }
+
+struct Imagen : public ::testing::Test {
+    static DATAFILE *principal;
+    static void SetUpTestSuite()
+    {
+        set_color_conversion(COLORCONV_TOTAL | COLORCONV_KEEP_TRANS);
+        principal = load_datafile(en_juego("solvmain.dat").c_str());
+    }
+    static void TearDownTestSuite()
+    {
+        if (principal) unload_datafile(principal);
+        principal = nullptr;
+    }
+    void SetUp() override { ASSERT_NE(principal, nullptr) << en_juego("solvmain.dat"); }
+    void *objeto(const char *nombre, int tipo)
+    {
+        DATAFILE *o = find_datafile_object(principal, nombre);
+        return o && o->type == tipo ? o->dat : nullptr;
+    }
+};
+DATAFILE *Imagen::principal = nullptr;
+
+TEST_F(Imagen, ElPorcentajeCabeEnLaBarraDeEnergia)
+{
+    FONT *f = (FONT *)objeto("hud_font", DAT_FONT);
+    ASSERT_NE(f, nullptr);
+    // The bar's outline runs from w - 38 to w - 2; the text is centred on w - 20.
+    for (const char *t : {"100%", "88%", "0%"}) EXPECT_LE(text_length(f, t), 34) << t;
+    EXPECT_EQ(text_length(f, "0"), text_length(f, "8"));
+    EXPECT_LE(text_height(f), 10);
+}
+
+// Relative luminance of a 0..255 colour, for the contrast ratio (L1 + 0.05) / (L2 + 0.05).
+double luminancia(const RGB &c)
+{
+    auto lin = [](int v6) {
+        double v = v6 / 63.0;
+        return v <= 0.04045 ? v / 12.92 : pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double razon(double a, double b) { return a > b ? (a + 0.05) / (b + 0.05) : (b + 0.05) / (a + 0.05); }
+
+// Hue in degrees and saturation 0..1 of a palette colour.
+void tono(const RGB &c, double *h, double *s)
+{
+    double r = c.r / 63.0, g = c.g / 63.0, b = c.b / 63.0;
+    double mx = fmax(r, fmax(g, b)), mn = fmin(r, fmin(g, b)), d = mx - mn;
+    *s = mx > 0 ? d / mx : 0;
+    if (d <= 0) { *h = 0; return; }
+    if (mx == r) *h = 60 * fmod((g - b) / d, 6.0);
+    else if (mx == g) *h = 60 * ((b - r) / d + 2);
+    else *h = 60 * ((r - g) / d + 4);
+    if (*h < 0) *h += 360;
+}
+
+double distancia_tono(double a, double b)
+{
+    double d = fabs(a - b);
+    return d > 180 ? 360 - d : d;
+}
+
+// A shot's core (the brightest quarter of its pixels) and rim (the darkest quarter).
+struct luces { double nucleo, borde; RGB color; };
+
+luces luces_de(BITMAP *b, const RGB *pal)
+{
+    std::vector<std::pair<double, int>> v;
+    for (int y = 0; y < b->h; y++)
+        for (int x = 0; x < b->w; x++) {
+            int c = getpixel(b, x, y);
+            if (c) v.push_back({luminancia(pal[c]), c});
+        }
+    luces l{0, 0, RGB{0, 0, 0, 0}};
+    if (v.empty()) return l;
+    std::sort(v.begin(), v.end());
+    size_t q = v.size() / 4 ? v.size() / 4 : 1;
+    for (size_t i = 0; i < q; i++) {
+        l.borde += v[i].first / q;
+        l.nucleo += v[v.size() - 1 - i].first / q;
+    }
+    // The shot's own colour: the most saturated of its bright half.
+    double mejor = -1;
+    for (size_t i = v.size() / 2; i < v.size(); i++) {
+        double h, s;
+        tono(pal[v[i].second], &h, &s);
+        if (s > mejor) { mejor = s; l.color = pal[v[i].second]; }
+    }
+    return l;
+}
+
+const double RAZON_MINIMA = 3.0;
+
+// Every shot against colours sampled from each level's background: its bright core or its dark
+// rim must stand out by RAZON_MINIMA from all but the rarest 2% of the ground. Enemy shots also
+// carry a hue the grounds hardly use, and the player's shots keep clear of the rain's blue.
+TEST_F(Imagen, LosDisparosSeVenSobreElSueloDeCadaNivel)
+{
+    RGB *pal = (RGB *)objeto("pal_game", DAT_PALETTE);
+    ASSERT_NE(pal, nullptr);
+    struct disparo { std::string nombre; luces l; bool enemigo; };
+    std::vector<disparo> disparos;
+    char nombre[40];
+    for (int i = 0; i < 14; i++) {
+        snprintf(nombre, sizeof nombre, "bala_enemiga_%d", i);
+        BITMAP *b = (BITMAP *)objeto(nombre, DAT_BITMAP);
+        ASSERT_NE(b, nullptr) << nombre;
+        disparos.push_back({nombre, luces_de(b, pal), true});
+    }
+    for (int i = 0; i < 15; i++) {
+        snprintf(nombre, sizeof nombre, "disparo_%d", i);
+        BITMAP *b = (BITMAP *)objeto(nombre, DAT_BITMAP);
+        ASSERT_NE(b, nullptr) << nombre;
+        disparos.push_back({nombre, luces_de(b, pal), false});
+    }
+    // The rain's colour (the weather draws it as 0, 128, 200..255).
+    RGB lluvia = {0, 32, 57, 0};
+    double h_lluvia, s_lluvia;
+    tono(lluvia, &h_lluvia, &s_lluvia);
+
+    printf("%-16s", "shot");
+    for (int n = 1; n <= 6; n++) printf("  level %d", n);
+    printf("\n");
+    std::vector<std::vector<double>> tabla(disparos.size());
+    for (int n = 1; n <= 6; n++) {
+        std::string archivo = en_juego("nivel_" + std::to_string(n) + ".dat");
+        DATAFILE *d = load_datafile(archivo.c_str());
+        ASSERT_NE(d, nullptr) << archivo;
+        DATAFILE *o = find_datafile_object(d, "mapa_fondo");
+        ASSERT_TRUE(o && o->type == DAT_BITMAP) << archivo;
+        BITMAP *fondo = (BITMAP *)o->dat;
+        std::vector<double> suelo;
+        std::vector<int> muestras;
+        for (int y = 2; y < fondo->h; y += 7)
+            for (int x = 3; x < fondo->w; x += 7) muestras.push_back(getpixel(fondo, x, y));
+        for (int c : muestras) suelo.push_back(luminancia(pal[c]));
+        for (size_t k = 0; k < disparos.size(); k++) {
+            const disparo &t = disparos[k];
+            std::vector<double> r;
+            for (double L : suelo) r.push_back(fmax(razon(t.l.nucleo, L), razon(t.l.borde, L)));
+            std::sort(r.begin(), r.end());
+            double peor = r[r.size() / 50];
+            tabla[k].push_back(peor);
+            EXPECT_GE(peor, RAZON_MINIMA) << t.nombre << " on level " << n;
+            if (t.enemigo) {
+                double h, s;
+                tono(t.l.color, &h, &s);
+                int mismos = 0;
+                for (int c : muestras) {
+                    double hc, sc;
+                    tono(pal[c], &hc, &sc);
+                    if (sc > 0.35 && distancia_tono(h, hc) < 25) mismos++;
+                }
+                EXPECT_LT(mismos, (int)muestras.size() / 200) << t.nombre << " shares its hue with level " << n;
+            }
+        }
+        unload_datafile(d);
+    }
+    for (size_t k = 0; k < disparos.size(); k++) {
+        printf("%-16s", disparos[k].nombre.c_str());
+        for (double r : tabla[k]) printf("  %7.1f", r);
+        printf("\n");
+        if (!disparos[k].enemigo) {
+            double h, s;
+            tono(disparos[k].l.color, &h, &s);
+            EXPECT_TRUE(s < 0.3 || distancia_tono(h, h_lluvia) > 25) << disparos[k].nombre << " looks like the rain";
+        }
+    }
+}
+
+}  // namespace
