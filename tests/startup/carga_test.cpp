@@ -99,6 +99,17 @@ TEST(CargaDatosJuego, MensajesFatalesEnSuOrden)
     }
 }
 
+// A definition text holding a 6-byte form, on which the library's parser looped for ever: loads.
+TEST(CargaDatosJuego, TextoQueColgabaElLector)
+{
+    std::string dir = preparar("texto_colgado", {"dat solvmain.dat -e jugador -o j.txt",
+                                                 "printf '\\375\\272\\272\\272\\272\\272\\226\\n' >> j.txt",
+                                                 "dat -n0 solvmain.dat -d jugador", "dat -n0 solvmain.dat -a -t DATA j.txt",
+                                                 "dat -n0 solvmain.dat J_TXT NAME=jugador"});
+    EXPECT_EXIT(cargar_en(dir), ::testing::ExitedWithCode(0), "");
+    ejecutar("rm -rf " + dir);
+}
+
 TEST(CargaDatosJuego, CargaCompleta)
 {
     std::string dir = preparar("completo", {});

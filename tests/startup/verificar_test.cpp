@@ -256,3 +256,28 @@ TEST(Paletas, TamanoYRango)
 }
 
 }  // namespace
+
+namespace {
+
+// Found by fuzzing the game script: a 6-byte form hung the library's configuration parser.
+TEST(TextosConfig, FormasQueColgabanElLector)
+{
+    std::string colgado(42, '\xba');
+    colgado += "\xfd\xba\xba\xba\xba\xba\x96";
+    std::string texto = "[nivel_1]\nlevel_dat = nivel_1.dat\ntitulo = " + colgado + "\n";
+    limpiar_texto_config(&texto[0], (long)texto.size());
+    EXPECT_EQ(texto.find('\xfd'), std::string::npos);
+    set_config_data(texto.data(), (int)texto.size());
+    EXPECT_STREQ(get_config_string("nivel_1", "level_dat", ""), "nivel_1.dat");
+
+    // Well-formed text is left as it is, up to the end of a cut sequence.
+    std::string bueno = "canci\xc3\xb3n \xe2\x82\xac \xf0\x9f\x98\x80 fin";
+    std::string copia = bueno;
+    limpiar_texto_config(&copia[0], (long)copia.size());
+    EXPECT_EQ(copia, bueno);
+    std::string cortado = "ab\xe2\x82";
+    limpiar_texto_config(&cortado[0], (long)cortado.size());
+    EXPECT_EQ(cortado, "ab??");
+}
+
+}  // namespace
