@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     long tam_antes = d->size;
     d->dat = &texto[0];
     d->size = (long)texto.size();
-    lectores[k]();
+    PROBAR_FATAL(lectores[k]());
     d->dat = antes;
     d->size = tam_antes;
     liberar_definiciones();

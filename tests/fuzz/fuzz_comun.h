@@ -5,6 +5,7 @@
 
 #include <allegro.h>
 #include <errno.h>
+#include <setjmp.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,6 +15,18 @@
 #include "startup/datafile.h"
 #include "startup/ia.h"
 #include "startup/mascara.h"
+
+// The game's fatal errors end the program; a fuzzer must go on with the next input. The targets
+// are linked with the fatal routine wrapped (see CMakeLists.txt): it jumps back here instead.
+inline jmp_buf &salto_fatal(void)
+{
+    static jmp_buf salto;
+    return salto;
+}
+#define PROBAR_FATAL(sentencia) \
+    do {                        \
+        if (setjmp(salto_fatal()) == 0) { sentencia; } \
+    } while (0)
 
 inline void iniciar_fuzz(void)
 {

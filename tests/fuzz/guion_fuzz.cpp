@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     long tam_antes = d->size;
     d->dat = &texto[0];
     d->size = (long)texto.size();
-    for (int n = 0; n <= 8; n++) cargar_nivel(n, 1);
+    for (int n = 0; n <= 8; n++) PROBAR_FATAL(cargar_nivel(n, 1));
     d->dat = antes;
     d->size = tam_antes;
     return 0;

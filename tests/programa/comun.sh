@@ -79,26 +79,15 @@ FIN
     export PATH="$TRABAJO/bin:$PATH"
 }
 
+# The server picks a free display itself (-displayfd): scripts run side by side, and two searches
+# for a free number at the same moment could land on the same one.
 iniciar_x() {
-    local n
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$TRABAJO/xvfb.log" 2>&1 &
-        PID_X=$!
-        local i
-        for i in $(seq 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
-            kill -0 "$PID_X" 2>/dev/null || break
-            sleep 0.1
-        done
-        if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$PID_X" 2>/dev/null; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        parar "$PID_X"
-        PID_X=
-    done
-    fallar "no free X display"
+    local numero
+    mkfifo "$TRABAJO/pantalla" || fallar "no fifo for the display number"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TRABAJO/pantalla" >"$TRABAJO/xvfb.log" 2>&1 &
+    PID_X=$!
+    read -r -t 10 numero < "$TRABAJO/pantalla" || fallar "no X server"
+    export DISPLAY=":$numero"
 }
 
 arrancar_juego_en() {

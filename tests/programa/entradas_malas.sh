@@ -12,7 +12,7 @@ if [ "${2:-}" != "--caso" ]; then
         nombre=$(echo "${linea%%|*}" | xargs)
         if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$nombre"; then continue; fi
         printf '%s\0' "$linea"
-    done | xargs -0 -P 6 -I{} bash "$0" "$juego" --caso {} "$resultados"
+    done | xargs -0 -P 4 -I{} bash "$0" "$juego" --caso {} "$resultados"
     fallidos=$(cat "$resultados"/*.fallo 2>/dev/null)
     cat "$resultados"/*.txt 2>/dev/null
     n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
@@ -97,13 +97,7 @@ preparar_juego "$1"
 cd "$JUEGO" || fallar "no game folder"
 eval "$PREPARACION" || fallar "preparation failed: $PREPARACION"
 cd "$TRABAJO" || fallar "no work folder"
-# Cases start side by side: the X server picks a free display itself (-displayfd), where two
-# searches for a free number at the same moment could land on the same one.
-mkfifo "$TRABAJO/pantalla"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TRABAJO/pantalla" >"$TRABAJO/xvfb.log" 2>&1 &
-PID_X=$!
-read -r -t 10 numero < "$TRABAJO/pantalla" || fallar "no X server"
-export DISPLAY=":$numero"
+iniciar_x
 eval "set -- $ARGUMENTOS"
 (cd "$JUEGO" && exec $COMO "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
 PID_JUEGO=$!
@@ -127,14 +121,36 @@ en_juego() {
     nueva_partida
     sleep 4
 }
-# The alert after F12 covers the view; Return closes it and play goes on.
+# The alert box of F12, centred on the picture: its white top edge over its black inside.
+alerta_visible() {
+    local arriba abajo
+    arriba=$(convert "$1" -format "%[fx:int(255*p{$((OX + 320)),$((OY + 208))}.g)]" info:)
+    abajo=$(convert "$1" -format "%[fx:int(255*p{$((OX + 320)),$((OY + 210))}.g)]" info:)
+    [ "$arriba" -gt 200 ] && [ "$abajo" -lt 40 ]
+}
+# In play (the HUD's energy bar shows), F12 until its alert shows; Return closes it, play goes on.
 pulsar_captura() {
-    en_juego
-    sigue_vivo "before F12"
-    tecla F12
-    sleep 1.5
+    local i j
+    esperar_ventana
+    sleep 1
+    nueva_partida
+    for i in $(seq 40); do
+        captura "$TRABAJO/juego.png"
+        hay_barra "$(barra_energia "$TRABAJO/juego.png")" && break
+        [ "$i" = 40 ] && fallar "no game in play"
+        sleep 0.5
+    done
+    for i in 1 2 3; do
+        mantener F12 0.3
+        for j in $(seq 10); do
+            sleep 0.3
+            captura "$TRABAJO/alerta.png"
+            alerta_visible "$TRABAJO/alerta.png" && break 2
+        done
+        [ "$i" = 3 ] && fallar "no alert after F12"
+    done
     # VER=DIR keeps a picture of each alert there, to look at.
-    [ -n "${VER:-}" ] && captura "$VER/$NOMBRE.png"
+    [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
     tecla Return
     sleep 1.5
     sigue_vivo "after the screenshot alert"
