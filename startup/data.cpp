@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
+
 #include "startup/comun.h"
 #include "startup/datafile.h"
 #include "startup/definiciones.h"
@@ -183,6 +185,11 @@ void cargar_datos_juego(void)
     datafile_principal = cargar_datafile_callback("solvmain.dat", callback_carga);
     if (!datafile_principal) levantar_error("ERROR: no se pudo cargar solvmain.dat");
     fixup_datafile(datafile_principal);
+    // Texts read as configuration: bytes the library's parser could loop on are cleaned first.
+    for (const char *nombre : {"gamescript", "jugador", "premios", "enemigos"}) {
+        DATAFILE *t = buscar_objeto_texto(datafile_principal, nombre);
+        if (t) limpiar_texto_config((char *)t->dat, t->size);
+    }
 
     DATAFILE *guion = buscar_objeto_texto(datafile_principal, "gamescript");
     if (!guion) levantar_error("ERROR: el gamescript no esta definido en solvmain.dat");

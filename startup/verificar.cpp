@@ -329,3 +329,19 @@ int bitmap_dibujable(const BITMAP *b)
 {
     return b && b->w >= 1 && b->h >= 1;
 }
+
+void limpiar_texto_config(char *texto, long tam)
+{
+    unsigned char *t = (unsigned char *)texto;
+    for (long i = 0; i < tam;) {
+        int c = t[i];
+        int largo = c < 0x80 ? 1 : (c >= 0xC0 && c < 0xE0) ? 2 : (c >= 0xE0 && c < 0xF0) ? 3 : (c >= 0xF0 && c < 0xF5) ? 4 : 0;
+        int bien = largo > 0 && i + largo <= tam;
+        for (int k = 1; bien && k < largo; k++) bien = (t[i + k] & 0xC0) == 0x80;
+        if (!bien) {
+            t[i++] = '?';
+            continue;
+        }
+        i += largo;
+    }
+}

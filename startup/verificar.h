@@ -19,4 +19,9 @@ int paleta_valida(const DATAFILE *d);
 // Non-zero for a bitmap that the game can draw and measure: at least 1 pixel on each side.
 int bitmap_dibujable(const BITMAP *b);
 
+// Makes a text safe for the library's configuration parser, in place: every byte that does not
+// belong to a well-formed UTF-8 sequence of up to 4 bytes becomes '?'. The parser decodes the
+// old 5- and 6-byte forms to negative characters and then loops for ever.
+void limpiar_texto_config(char *texto, long tam);
+
 #endif

@@ -3,7 +3,9 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 int rvideo_intervalo = 10;
 int rvideo_contador = 0;
@@ -33,22 +35,42 @@ int buscar_nombre_captura(const char *prefijo, char *nombre, int tam)
         if (!nombre_ocupado(nombre))
             return 0;
     }
-    // All taken: the last one is written over.
-    return 0;
+    // All taken: the player's files are kept.
+    return CAPTURA_SIN_NOMBRE;
 }
 
-void capturar_pantalla(const char *prefijo)
+int capturar_pantalla(const char *prefijo)
 {
     char nombre[1024 + 32];
-    if (!screen || buscar_nombre_captura(prefijo, nombre, sizeof nombre) != 0)
-        return;
-    PALETTE pal;
-    get_palette(pal);
+    if (!screen)
+        return CAPTURA_FALLIDA;
+    int r = buscar_nombre_captura(prefijo, nombre, sizeof nombre);
+    if (r != 0)
+        return r == CAPTURA_SIN_NOMBRE ? r : CAPTURA_FALLIDA;
     BITMAP *sub = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
     if (!sub)
-        return;
-    save_bitmap(nombre, sub, pal);
+        return CAPTURA_FALLIDA;
+    // The name is claimed first: a file that appeared since the search is not written over.
+    int fd = open(nombre, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) {
+        destroy_bitmap(sub);
+        return CAPTURA_FALLIDA;
+    }
+    close(fd);
+    PALETTE pal;
+    get_palette(pal);
+    // The writer reports through the library's error value, which nothing else clears, and a
+    // failed last flush only shows when the file is closed.
+    *allegro_errno = 0;
+    PACKFILE *f = pack_fopen(nombre, F_WRITE);
+    int mal = !f || save_bmp_pf(f, sub, pal) != 0;
+    if (f && pack_fclose(f) != 0) mal = 1;
     destroy_bitmap(sub);
+    if (mal) {
+        remove(nombre);
+        return CAPTURA_FALLIDA;
+    }
+    return CAPTURA_HECHA;
 }
 
 void iniciar_captura_video(void)

@@ -121,8 +121,11 @@ void procesar_teclas_calientes(void)
         key[KEY_F12] = 0;
         clear_keybuf();
         // The screen as last shown, before the alert covers it; music and palette untouched.
-        capturar_pantalla("solv");
-        correr_alerta("Screen captured!", NULL, NULL, "OK", NULL, 0, 0);
+        int r = capturar_pantalla("solv");
+        const char *aviso = r == CAPTURA_HECHA        ? "Screen captured!"
+                            : r == CAPTURA_SIN_NOMBRE ? "No free name for the screenshot!"
+                                                      : "The screenshot could not be saved!";
+        correr_alerta(aviso, NULL, NULL, "OK", NULL, 0, 0);
         reiniciar_contadores();
     }
 }

@@ -36,6 +36,10 @@ void cargar_en(const std::string &dir)
     exit(0);
 }
 
+// In-place edits of an unpacked datafile; PAL is the head of a 1024-byte palette object.
+#define PERL "perl -0777 -pi -e '"
+#define PAL "PAL \\x00\\x00\\x04\\x00\\x00\\x00\\x04\\x00"
+
 struct caso_fatal {
     const char *nombre;
     std::vector<std::string> cambios;
@@ -70,6 +74,22 @@ TEST(CargaDatosJuego, MensajesFatalesEnSuOrden)
         {"sin_pal_menu", {"dat solvmnu.dat -d main_menu_pal"}, "ERROR: no se pudo obtener 'main_menu_pal'\n"},
         {"sin_fondo_menu", {"dat solvmnu.dat -d main_menu_bmp"},
          "ERROR: no existe 'main_menu_bmp' en 'solvmnu.dat'\n"},
+        // Damaged files are refused before the library's loader sees them.
+        {"main_cortado", {"head -c $(($(stat -c %s solvmain.dat) / 2)) solvmain.dat > x && mv x solvmain.dat"}, "ERROR: no se pudo cargar solvmain.dat\n"},
+        {"menu_cortado", {"head -c $(($(stat -c %s solvmnu.dat) / 2)) solvmnu.dat > x && mv x solvmnu.dat"}, "ERROR: no se pudo abrir 'solvmnu.dat'\n"},
+        {"ia_cortado", {"head -c $(($(stat -c %s ia.dat) / 2)) ia.dat > x && mv x ia.dat"}, "ERROR: fallo hacer_cache_ia\\(\\);\n"},
+        // Palettes and sprites edited in the unpacked files: 16 entries, a component of 64, and
+        // the first 16x16 bitmap (explo_bmp_0) made 0 pixels wide.
+        {"paleta_corta", {"dat -n0 solvmain.dat -c0", PERL "s/" PAL "(.{16}).{1008}/PAL \\x00\\x00\\x00\\x10\\x00\\x00\\x00\\x10$1/s' solvmain.dat"},
+         "ERROR: no existe pal_game en solvmain.dat\n"},
+        {"paleta_fuera_de_rango", {"dat -n0 solvmain.dat -c0", PERL "s/(" PAL ")./$1\\x40/s' solvmain.dat"},
+         "ERROR: no existe pal_game en solvmain.dat\n"},
+        {"pal_menu_corta", {"dat -n0 solvmnu.dat -c0", PERL "s/" PAL "(.{16}).{1008}/PAL \\x00\\x00\\x00\\x10\\x00\\x00\\x00\\x10$1/s' solvmnu.dat"},
+         "ERROR: no se pudo obtener 'main_menu_pal'\n"},
+        {"efecto_sin_pixeles", {"dat -n0 solvmain.dat -c0",
+                                PERL "s/BMP \\x00\\x00\\x01\\x06\\x00\\x00\\x01\\x06\\x00\\x08\\x00\\x10\\x00\\x10.{256}/"
+                                     "BMP \\x00\\x00\\x00\\x06\\x00\\x00\\x00\\x06\\x00\\x08\\x00\\x00\\x00\\x10/s' solvmain.dat"},
+         "ERROR: falta un objeto explo_bmp_\\[0..2\\]\n"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -77,6 +97,17 @@ TEST(CargaDatosJuego, MensajesFatalesEnSuOrden)
         EXPECT_EXIT(cargar_en(dir), ::testing::ExitedWithCode(1), c.mensaje);
         ejecutar("rm -rf " + dir);
     }
+}
+
+// A definition text holding a 6-byte form, on which the library's parser looped for ever: loads.
+TEST(CargaDatosJuego, TextoQueColgabaElLector)
+{
+    std::string dir = preparar("texto_colgado", {"dat solvmain.dat -e jugador -o j.txt",
+                                                 "printf '\\375\\272\\272\\272\\272\\272\\226\\n' >> j.txt",
+                                                 "dat -n0 solvmain.dat -d jugador", "dat -n0 solvmain.dat -a -t DATA j.txt",
+                                                 "dat -n0 solvmain.dat J_TXT NAME=jugador"});
+    EXPECT_EXIT(cargar_en(dir), ::testing::ExitedWithCode(0), "");
+    ejecutar("rm -rf " + dir);
 }
 
 TEST(CargaDatosJuego, CargaCompleta)

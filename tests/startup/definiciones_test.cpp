@@ -161,6 +161,57 @@ TEST_F(Definiciones, JugadorFaltaUnFotograma)
                 "ERROR: en el jugador: spr_\\* no esta definido en solvmain.dat\n");
 }
 
+// Frames are measured by their sides (random offsets, shadows): one without a pixel refuses the
+// definition that names it, where it would later divide by zero.
+TEST_F(Definiciones, SpriteSinPixelesRechazaLaDefinicion)
+{
+    BITMAP *vacio = create_bitmap(0, 8);
+    BITMAP *plano = create_bitmap(8, 0);
+    agregar_objeto(m, "vacio", DAT_BITMAP, vacio);
+    agregar_objeto(m, "plano", DAT_BITMAP, plano);
+    const std::string minimo = JUGADOR_MINIMO;
+    struct { std::string jugador; const char *premios, *enemigos; void (*leer)(void); const char *mensaje; } casos[] = {
+        {"[jugador]\nspr_0 = nave_0\nspr_1 = vacio\nspr_2 = nave_2\n", "", "", cargar_definicion_jugador,
+         "ERROR: el jugador no esta definido en solvmain.dat\n"},
+        {minimo + "[ARMA_4]\nspr = plano\n", "", "", cargar_definicion_jugador, "ERROR: el jugador no esta definido en solvmain.dat\n"},
+        {minimo, "[PREMIO_2]\nsprite = vacio\n", "", cargar_definicion_premios, "ERROR: los premios no estan definidos en solvmain.dat\n"},
+        {minimo, "", "[ENEMIGO_7]\nspr_2 = plano\n", cargar_definicion_enemigos, "ERROR: los enemigos no estan definidos en solvmain.dat\n"},
+        {minimo, "", "[ARMA_9]\nspr = vacio\n", cargar_definicion_enemigos, "ERROR: los enemigos no estan definidos en solvmain.dat\n"},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        datafile_memoria d = m;
+        agregar_texto(d, "jugador", c.jugador);
+        agregar_texto(d, "premios", std::string(c.premios) + "\n");
+        agregar_texto(d, "enemigos", std::string(c.enemigos) + "\n");
+        datafile_principal = terminar_datafile(d);
+        EXPECT_EXIT(fatal_a_stderr(c.leer), ::testing::ExitedWithCode(1), c.mensaje);
+    }
+    datafile_principal = nullptr;
+    destroy_bitmap(vacio);
+    destroy_bitmap(plano);
+}
+
+// Counts that make objects every tick: an edited number must neither freeze a tick nor fill the
+// memory (explosions per kill from peso, trail particles per shot from est_cant).
+TEST_F(Definiciones, CuentasPorTickAcotadas)
+{
+    con_textos(std::string(JUGADOR_MINIMO) + "[ARMA_0]\nest_cant_min = 100000000\nest_cant_max = 2147483647\n", "",
+               "[ENEMIGO_0]\npeso = 2147483647\n[ENEMIGO_1]\npeso = -40\n[ENEMIGO_2]\npeso = 90\n"
+               "[ARMA_0]\nest_cant_min = -3\nest_cant_max = 100000000\n[ARMA_1]\nest_cant_min = 2\nest_cant_max = 4\n");
+    cargar_definicion_jugador();
+    cargar_definicion_enemigos();
+    EXPECT_EQ(armas_jugador[0].est_cant_min, 50);
+    EXPECT_EQ(armas_jugador[0].est_cant_max, 50);
+    EXPECT_EQ(clases_enemigo[0].peso, 1000);
+    EXPECT_EQ(clases_enemigo[1].peso, 0);
+    EXPECT_EQ(clases_enemigo[2].peso, 90);
+    EXPECT_EQ(armas_enemigo[0].est_cant_min, 0);
+    EXPECT_EQ(armas_enemigo[0].est_cant_max, 50);
+    EXPECT_EQ(armas_enemigo[1].est_cant_min, 2);
+    EXPECT_EQ(armas_enemigo[1].est_cant_max, 4);
+}
+
 TEST_F(Definiciones, TextosAusentesOVacios)
 {
     agregar_texto(m, "jugador", "");  // zero bytes count as missing

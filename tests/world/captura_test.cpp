@@ -1,6 +1,7 @@
 // Screenshots: the first free name, what counts as taken, the file written; the frame capture.
 #include <gtest/gtest.h>
 #include <allegro.h>
+#include <errno.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -114,13 +115,13 @@ TEST_F(Captura, CarpetasYEnlacesTambienOcupan)
     EXPECT_EQ(libre(), "solv3.bmp");
 }
 
-TEST_F(Captura, TodosOcupadosSeEscribeEncimaDelUltimo)
+TEST_F(Captura, TodosOcupadosNoHayNombre)
 {
     for (int n = 0; n < 0xfff; n++)
         tocar(nombre(n));
     EXPECT_EQ(libre(), "solvfff.bmp") << "the last free one";
     tocar(nombre(0xfff));
-    EXPECT_EQ(libre(), "solvfff.bmp") << "all 4096 taken";
+    EXPECT_EQ(libre(), "(none)") << "all 4096 taken";
     EXPECT_FALSE(existe("solv1000.bmp"));
 }
 
@@ -213,26 +214,32 @@ TEST_F(CapturaPantalla, GuardaLaPantallaConSuPaleta)
     EXPECT_EQ(archivos(), 2);
 }
 
-TEST_F(CapturaPantalla, TodosOcupadosEscribeEncimaDeFff)
+// The player's files are never written over: with every name taken the caller is told so.
+TEST_F(CapturaPantalla, TodosOcupadosNoEscribeEncima)
 {
     for (int n = 0; n <= 0xfff; n++)
         tocar(nombre(n));
     modo(64, 32);
-    capturar_pantalla("solv");
+    EXPECT_EQ(capturar_pantalla("solv"), CAPTURA_SIN_NOMBRE);
     struct stat st;
     ASSERT_EQ(stat("solvfff.bmp", &st), 0);
-    EXPECT_GT(st.st_size, 64 * 32);
+    EXPECT_EQ(st.st_size, 0);
     EXPECT_EQ(archivos(), 4096);
 }
 
-TEST_F(CapturaPantalla, SinPantallaNoEscribeNada)
+TEST_F(CapturaPantalla, LoQueNoSeEscribeSeDice)
 {
     screen = nullptr;
-    capturar_pantalla("solv");
+    EXPECT_EQ(capturar_pantalla("solv"), CAPTURA_FALLIDA);
     modo(64, 32);
     std::string largo(1500, 'a');
-    capturar_pantalla(largo.c_str());
+    EXPECT_EQ(capturar_pantalla(largo.c_str()), CAPTURA_FALLIDA);
+    // A folder that is not there stands for one that cannot be written.
+    EXPECT_EQ(capturar_pantalla("no_hay/solv"), CAPTURA_FALLIDA);
     EXPECT_EQ(archivos(), 0);
+    *allegro_errno = ENOENT;  // left over from an earlier call: no failure of this one
+    EXPECT_EQ(capturar_pantalla("solv"), CAPTURA_HECHA);
+    EXPECT_TRUE(existe("solv0.bmp"));
 }
 
 TEST_F(Captura, CuadrosApagadosNoEscriben)

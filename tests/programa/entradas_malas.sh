@@ -1,0 +1,209 @@
+# The table of bad inputs (entradas_malas.casos) against the real game, several cases at a time,
+# each in a game folder and X server of its own. No case may end on a signal or hang.
+#   entradas_malas.sh GAME_DIR [NAME...]      only the named cases when given
+if [ "${2:-}" != "--caso" ]; then
+    set -u
+    juego=$1
+    shift
+    tabla="$(dirname "$0")/entradas_malas.casos"
+    resultados=$(mktemp -d /tmp/solv_tabla_XXXXXX)
+    trap 'rm -rf "$resultados"' EXIT
+    grep -v '^\s*#' "$tabla" | grep -v '^\s*$' | while IFS= read -r linea; do
+        nombre=$(echo "${linea%%|*}" | xargs)
+        if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$nombre"; then continue; fi
+        printf '%s\0' "$linea"
+    done | xargs -0 -P 4 -I{} bash "$0" "$juego" --caso {} "$resultados"
+    fallidos=$(cat "$resultados"/*.fallo 2>/dev/null)
+    cat "$resultados"/*.txt 2>/dev/null
+    n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
+    if [ -n "$fallidos" ]; then
+        echo "FAIL: $(ls "$resultados"/*.fallo | xargs -n1 basename | sed 's/\.fallo$//' | tr '\n' ' ')"
+        exit 1
+    fi
+    echo "ok: $n cases"
+    exit 0
+fi
+
+# One case: GAME_DIR --caso LINE RESULTS_DIR
+. "$(dirname "$0")/comun.sh"
+# Run by hand as under ctest: the library's own allocations at exit are not this table's concern.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+linea=$3
+resultados=$4
+campo() { echo "$linea" | awk -F'|' -v n="$1" '{ gsub(/^[ \t]+|[ \t]+$/, "", $n); print $n }'; }
+NOMBRE=$(campo 1)
+PREPARACION=$(campo 2)
+ARGUMENTOS=$(campo 3)
+RESULTADO=$(campo 4)
+COMO=
+
+# A case that fails writes why into the results; the table reports them together.
+fallar() {
+    {
+        echo "FAIL [$NOMBRE]: $*"
+        if [ -f "$TRABAJO/stdout" ]; then echo "--- stdout"; head -c 2000 "$TRABAJO/stdout"; echo; fi
+        if [ -f "$TRABAJO/stderr" ]; then echo "--- stderr"; tail -n 20 "$TRABAJO/stderr"; fi
+    } > "$resultados/$NOMBRE.fallo"
+    cp "$resultados/$NOMBRE.fallo" "$resultados/$NOMBRE.txt"
+    exit 1
+}
+
+cortar() { head -c $(($(stat -c %s "$1") * $2 / 100)) "$1" > "$1.nuevo" && mv "$1.nuevo" "$1"; }
+vaciar() { : > "$1"; }
+# Eight bytes flipped at places the seed picks.
+voltear() {
+    python3 - "$1" "$2" <<'FIN'
+import random, sys
+d = bytearray(open(sys.argv[1], 'rb').read())
+r = random.Random(int(sys.argv[2]))
+for _ in range(8):
+    d[r.randrange(len(d))] ^= 1 << r.randrange(8)
+open(sys.argv[1], 'wb').write(d)
+FIN
+}
+# The object becomes one of the same name and another type: a text, or with BMP a small bitmap.
+cambiar_tipo() {
+    local tipo=${3:-DATA} archivo=otro.txt
+    printf 'not what it should be\n' > "$TRABAJO/otro.txt"
+    if [ "$tipo" = BMP ]; then
+        archivo=otro.bmp
+        convert -size 4x4 xc:red -type Palette "BMP3:$TRABAJO/otro.bmp" || fallar "cannot make a bitmap"
+    fi
+    dat -n0 "$1" -d "$2" >/dev/null 2>&1 || fallar "cannot delete $2 from $1"
+    (cd "$TRABAJO" && dat -n0 "$JUEGO/$1" -a -t "$tipo" "$archivo" &&
+        dat -n0 "$JUEGO/$1" "$(echo "$archivo" | tr a-z. A-Z_)" "NAME=$2") >/dev/null 2>&1 || fallar "cannot add $2 to $1"
+}
+# The level's module cut to half its bytes, the rest of the level as it was.
+cortar_musica() {
+    dat "$1" -e musica -o "$TRABAJO/musica.xm" >/dev/null 2>&1 </dev/null || fallar "no musica in $1"
+    head -c $(($(stat -c %s "$TRABAJO/musica.xm") / 2)) "$TRABAJO/musica.xm" > "$TRABAJO/corta.xm"
+    dat -n0 "$1" -d musica >/dev/null 2>&1
+    (cd "$TRABAJO" && dat -n0 "$JUEGO/$1" -a -t 'XM  ' corta.xm && dat -n0 "$JUEGO/$1" CORTA_XM NAME=musica) >/dev/null 2>&1 ||
+        fallar "cannot put the cut module into $1"
+}
+# Every screenshot name taken by an empty file of the player's.
+ocupar_capturas() { for n in $(seq 0 4095); do : > "$(printf 'solv%x.bmp' "$n")"; done; }
+# The game runs as a user who may not write its folder (root writes anywhere).
+solo_lectura() {
+    chmod -R a+rX "$TRABAJO"
+    chmod a-w "$JUEGO"
+    [ "$(id -u)" = 0 ] && COMO="setpriv --reuid=65534 --regid=65534 --clear-groups"
+}
+repetir() { local n=$1 i; shift; for i in $(seq "$n"); do printf '%s ' "$@"; done; }
+largo() { head -c "$1" /dev/zero | tr '\0' 'x'; }
+
+preparar_juego "$1"
+# In this shell, not a subshell: a preparation may set COMO.
+cd "$JUEGO" || fallar "no game folder"
+eval "$PREPARACION" || fallar "preparation failed: $PREPARACION"
+cd "$TRABAJO" || fallar "no work folder"
+iniciar_x
+eval "set -- $ARGUMENTOS"
+(cd "$JUEGO" && exec $COMO "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
+PID_JUEGO=$!
+
+# Status 1 and exactly the message, or fail.
+esperar_fatal() {
+    esperar_fin 40
+    [ "$CODIGO" = 124 ] && fallar "hung"
+    [ "$CODIGO" -gt 128 ] && fallar "ended on signal $((CODIGO - 128))"
+    [ "$CODIGO" = 1 ] || fallar "exit status $CODIGO"
+    [ "$(salida)" = "$1" ] || fallar "wrong message (expected: $1)"
+}
+sigue_vivo() {
+    kill -0 "$PID_JUEGO" 2>/dev/null && return 0
+    esperar_fin 1
+    fallar "the game ended (status $CODIGO) $*"
+}
+en_juego() {
+    esperar_ventana
+    sleep 1
+    nueva_partida
+    sleep 4
+}
+# The alert box of F12, centred on the picture: its white top edge over its black inside.
+alerta_visible() {
+    local arriba abajo
+    arriba=$(convert "$1" -format "%[fx:int(255*p{$((OX + 320)),$((OY + 208))}.g)]" info:)
+    abajo=$(convert "$1" -format "%[fx:int(255*p{$((OX + 320)),$((OY + 210))}.g)]" info:)
+    [ "$arriba" -gt 200 ] && [ "$abajo" -lt 40 ]
+}
+# In play (the HUD's energy bar shows), F12 until its alert shows; Return closes it, play goes on.
+pulsar_captura() {
+    local i j
+    esperar_ventana
+    sleep 1
+    nueva_partida
+    for i in $(seq 40); do
+        captura "$TRABAJO/juego.png"
+        hay_barra "$(barra_energia "$TRABAJO/juego.png")" && break
+        [ "$i" = 40 ] && fallar "no game in play"
+        sleep 0.5
+    done
+    for i in 1 2 3; do
+        mantener F12 0.3
+        for j in $(seq 10); do
+            sleep 0.3
+            captura "$TRABAJO/alerta.png"
+            alerta_visible "$TRABAJO/alerta.png" && break 2
+        done
+        [ "$i" = 3 ] && fallar "no alert after F12"
+    done
+    # VER=DIR keeps a picture of each alert there, to look at.
+    [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
+    tecla Return
+    sleep 1.5
+    sigue_vivo "after the screenshot alert"
+}
+
+mensaje=${RESULTADO#* }
+case "$RESULTADO" in
+fatal\ *) esperar_fatal "$mensaje" ;;
+partida_fatal\ *)
+    esperar_ventana
+    sleep 1
+    nueva_partida
+    esperar_fatal "$mensaje"
+    ;;
+fatal_o_juega\ *)
+    # Start-up either ends or the title stays.
+    for i in $(seq 40); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$PID_JUEGO" 2>/dev/null || esperar_fin 1
+    if [ -n "$PID_JUEGO" ]; then
+        en_juego
+        if kill -0 "$PID_JUEGO" 2>/dev/null; then
+            [ -z "$(salida)" ] || fallar "printed while playing"
+        else
+            esperar_fatal "$mensaje"
+        fi
+    else
+        [ "$CODIGO" -gt 128 ] && fallar "ended on signal $((CODIGO - 128))"
+        [ "$CODIGO" = 1 ] && [ "$(salida)" = "$mensaje" ] || fallar "status $CODIGO, expected 1 and: $mensaje"
+    fi
+    ;;
+juega)
+    en_juego
+    sleep 2
+    sigue_vivo "while playing"
+    [ -z "$(salida)" ] || fallar "printed while playing"
+    ;;
+inicio)
+    esperar_ventana
+    sleep 3
+    sigue_vivo "at the title"
+    ;;
+ayuda)
+    esperar_fin 20
+    [ "$CODIGO" = 0 ] || fallar "exit status $CODIGO"
+    ;;
+captura_hecha)
+    pulsar_captura
+    [ -s "$JUEGO/solv0.bmp" ] || fallar "no solv0.bmp written"
+    ;;
+captura_fallida)
+    pulsar_captura
+    [ -z "$(find "$JUEGO" -name 'solv*.bmp' -size +0c)" ] || fallar "a screenshot was written: $(find "$JUEGO" -name 'solv*.bmp' -size +0c | head -3)"
+    ;;
+*) fallar "unknown outcome: $RESULTADO" ;;
+esac
+echo "ok [$NOMBRE]" > "$resultados/$NOMBRE.txt"
