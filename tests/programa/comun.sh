@@ -10,6 +10,7 @@
 #   enfocar                  pointer on the game's window and the focus there
 #   tecla NAME               hold a key 0.2 s on the game's window
 #   alt LETTER               Alt+LETTER: opens a menu of the title's bar
+#   clic X Y                 a left click at (X, Y) of the 640x480 picture
 #   salir_del_menu           Game, Exit game, Yes: leaves the title menu
 #   nueva_partida            from the title screen into play at level 1, medium skill
 #   captura FILE             screenshot of the whole X screen
@@ -103,6 +104,7 @@ iniciar_x() {
 }
 
 arrancar_juego_en() {
+    RATON_PUESTO=
     local dir=$1
     shift
     (cd "$dir" && exec "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
@@ -147,9 +149,12 @@ esperar_ventana() {
     fallar "no game window after 10 s"
 }
 
-# No window manager: the focus follows the pointer, and XTEST keys go to the focus.
+# No window manager: the focus follows the pointer, and XTEST keys go to the focus. Once a click
+# has put the pointer on the picture it stays there: moving it off an open dialog takes the
+# dialog's focus away from its button.
+RATON_PUESTO=
 enfocar() {
-    xdotool mousemove --window "$VENTANA" 100 100 >/dev/null 2>&1
+    [ -n "$RATON_PUESTO" ] || xdotool mousemove --window "$VENTANA" 100 100 >/dev/null 2>&1
     xdotool windowfocus "$VENTANA" >/dev/null 2>&1
 }
 
@@ -169,6 +174,16 @@ alt() {
     xdotool keydown alt
     tecla "$1"
     xdotool keyup alt
+    sleep 0.3
+}
+
+clic() {
+    RATON_PUESTO=1
+    xdotool mousemove --window "$VENTANA" $((OX + $1)) $((OY + $2))
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
     sleep 0.3
 }
 
