@@ -28,9 +28,15 @@ void tema_dibujar_scroll(DIALOG *d, int total, int primero, int visibles);
 void tema_dibujar_lista(DIALOG *d);
 void tema_dibujar_texto(BITMAP *bmp, DIALOG *d, int alineacion);
 
-// Dialog procedures. A button's dp2 is NULL or an int (*)(void) callback run instead of closing;
+// Pixels from the track's start to a slider handle: track length, maximum d1, value d2. A
+// maximum below 1 gives 0 (drawn as at value 0).
+int tema_posicion_slider(int largo, int maximo, int valor);
+
+// Dialog procedures; every message but MSG_DRAW goes to the library's stock procedure.
+// A button's dp2 is NULL or an int (*)(void) callback run instead of closing;
 // a text's d1 is its alignment (0 left, 1 centred on x, 2 centred in the row, 3 right);
-// a shadow box's d1 is its bevel style.
+// a shadow box's d1 is its bevel style; an edit box's dp2 is NULL or an int (*)(DIALOG *)
+// callback opened by its "..." button and by Page Down.
 int tema_shadow_box_proc(int msg, DIALOG *d, int c);
 int tema_box_proc(int msg, DIALOG *d, int c);
 int tema_text_proc(int msg, DIALOG *d, int c);
