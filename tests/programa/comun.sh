@@ -9,6 +9,8 @@
 #   mantener NAME SECONDS    hold a key on the game's window
 #   enfocar                  pointer on the game's window and the focus there
 #   tecla NAME               hold a key 0.2 s on the game's window
+#   pulsar NAME...           quick presses, enough for dialogs and menus (they read the
+#                            keyboard buffer, not the key table)
 #   alt LETTER               Alt+LETTER: opens a menu of the title's bar
 #   clic X Y                 a left click at (X, Y) of the 640x480 picture
 #   salir_del_menu           Game, Exit game, Yes: leaves the title menu
@@ -169,12 +171,18 @@ tecla() {
     mantener "$1" 0.2
 }
 
+pulsar() {
+    enfocar
+    xdotool key --delay 120 "$@"
+    sleep 0.12
+}
+
 alt() {
     enfocar
     xdotool keydown alt
     tecla "$1"
     xdotool keyup alt
-    sleep 0.3
+    sleep 0.2
 }
 
 clic() {
