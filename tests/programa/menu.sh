@@ -7,22 +7,7 @@
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 
-sigue_vivo() {
-    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended: $1"
-}
-# How far two screenshots differ in a part of the picture (WxH+X+Y of the 640x480 picture).
-diferencia() {
-    local zona=${3:-640x480+0+0} w h x y
-    w=${zona%%x*}; h=${zona#*x}; h=${h%%+*}; x=${zona#*+}; x=${x%%+*}; y=${zona##*+}
-    convert "$1" -crop "${w}x${h}+$((OX + x))+$((OY + y))" +repage "$TRABAJO/d1.png"
-    convert "$2" -crop "${w}x${h}+$((OX + x))+$((OY + y))" +repage "$TRABAJO/d2.png"
-    compare -metric AE -fuzz 2% "$TRABAJO/d1.png" "$TRABAJO/d2.png" null: 2>&1 || true
-}
 BARRA=200x12+0+0
-foto() {
-    sleep 0.3
-    captura "$TRABAJO/$1.png"
-}
 iniciar_x
 arrancar_juego
 esperar_ventana
