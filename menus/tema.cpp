@@ -183,7 +183,8 @@ void tema_dibujar_lista(DIALOG *d)
     int x = d->x, y = d->y, w = d->w, h = d->h;
     int th = text_height(font);
     int cuantos = 0;
-    ((funcion_lista)d->dp)(-1, &cuantos);
+    if (d->dp)
+        ((funcion_lista)d->dp)(-1, &cuantos);
     int filas = th > 0 ? (h - 4) / th : 0;
     int barra = cuantos > filas;
     int der = barra ? x + w - 15 : x + w - 3;
@@ -348,8 +349,13 @@ int tema_posicion_slider(int largo, int maximo, int valor)
 
 int tema_slider_proc(int msg, DIALOG *d, int c)
 {
-    if (msg != MSG_DRAW)
+    if (msg != MSG_DRAW) {
+        // The stock slider divides by its maximum from MSG_START on: a slider without a range
+        // stays still.
+        if (d->d1 < 1)
+            return D_O_K;
         return d_slider_proc(msg, d, c);
+    }
 
     int x = d->x, y = d->y, w = d->w, h = d->h;
     int horizontal = h < w;

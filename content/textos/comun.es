@@ -40,8 +40,6 @@ Graphics_Mode = Modo gráfico
 Autodetect = Automático
 Auto_fullscreen = Pantalla completa
 Auto_windowed = En ventana
-X11_fullscreen = X11 pantalla completa
-X11_window = X11 en ventana
 
 # Settings dialogs
 Music = Música
@@ -108,6 +106,8 @@ Rwin = Win der
 Menu = Menú
 Scrlock = BloqDespl
 Numlock = BloqNum
+Altgr = Alt Gr
+Abnt_C1 = Abnt C1
 
 # Joystick
 Joystick = Joystick

@@ -1,7 +1,8 @@
 // Test-only window for the theme's whole-program test: the title background and palette of a
-// game folder, then one themed alert, dialog or menu bar in the given language. Prints the
+// game folder, then one themed alert, dialog, the library's mode selector or a menu bar in the
+// given language. Prints the
 // result of the alert or dialog on stdout.
-//   muestra_tema GAME_FOLDER LANGUAGE alerta|dialogo|menu
+//   muestra_tema GAME_FOLDER LANGUAGE alerta|dialogo|modos|menu
 #include <allegro.h>
 #include <errno.h>
 #include <stdio.h>
@@ -121,6 +122,8 @@ int main(int argc, char **argv)
         return 2;
     install_mouse();
     set_color_depth(8);
+    // The whole-program tests find the window by this name.
+    set_window_title("solvane");
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0)
         return 2;
 
@@ -140,10 +143,15 @@ int main(int argc, char **argv)
 
     int r;
     if (strcmp(argv[3], "alerta") == 0)
-        r = alert(get_config_text("This is the end of the game"), NULL, NULL,
+        r = alert(get_config_text("This is the end of the game"),
+                  get_config_text("You need more money"), NULL,
                   get_config_text("OK"), get_config_text("Cancel"), 0, 0);
     else if (strcmp(argv[3], "dialogo") == 0)
         r = mostrar_dialogo();
+    else if (strcmp(argv[3], "modos") == 0) {
+        int tarjeta = GFX_AUTODETECT, w = SCREEN_W, h = SCREEN_H;
+        r = gfx_mode_select(&tarjeta, &w, &h);
+    }
     else
         r = mostrar_menu();
     show_mouse(NULL);

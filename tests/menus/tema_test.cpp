@@ -82,6 +82,41 @@ TEST_F(PantallaTema, LosColoresSiguenALaPaletaAlReinstalar)
     EXPECT_EQ(color_cara, mapa.data[208 >> 3][208 >> 3][208 >> 3]);
 }
 
+// The game's own palettes, as the game sets them before it installs the theme: the game palette
+// with its RGB table during play, the menu palette without one on the title screen.
+TEST_F(PantallaTema, GrisesDeLasPaletasDelJuego)
+{
+    struct caso {
+        const char *datafile, *objeto;
+        bool con_tabla;
+    } casos[] = {{"solvmain.dat", "pal_game", true}, {"solvmnu.dat", "main_menu_pal", false}};
+    int grises[] = {208, 187, 223, 156, 245, 0};
+    for (auto &c : casos) {
+        std::string ruta = std::string(SOLVANE_DIR_JUEGO) + "/" + c.datafile;
+        DATAFILE *d = load_datafile_object(ruta.c_str(), c.objeto);
+        ASSERT_TRUE(d) << c.objeto;
+        RGB *pal = (RGB *)d->dat;
+        set_palette(pal);
+        RGB_MAP tabla;
+        if (c.con_tabla) {
+            create_rgb_table(&tabla, pal, nullptr);
+            rgb_map = &tabla;
+        }
+        instalar_tema_gui();
+        int colores[] = {color_cara, color_sombra, color_luz, color_oscuro, color_blanco, color_negro};
+        for (int i = 0; i < 6; i++) {
+            RGB e = pal[colores[i]];
+            EXPECT_TRUE(e.r == grises[i] / 4 && e.g == grises[i] / 4 && e.b == grises[i] / 4)
+                << c.objeto << ": theme colour " << i << " is entry " << colores[i] << " ("
+                << (int)e.r << "," << (int)e.g << "," << (int)e.b << ")";
+            for (int j = 0; j < i; j++)
+                EXPECT_NE(colores[i], colores[j]) << c.objeto << ": colours " << i << ", " << j;
+        }
+        rgb_map = nullptr;
+        unload_datafile_object(d);
+    }
+}
+
 TEST_F(PantallaTema, BiselEnSusCuatroEstilos)
 {
     struct { int w, h; } medidas[] = {{6, 5}, {2, 3}, {3, 2}, {40, 20}};
@@ -351,6 +386,17 @@ TEST_F(PantallaTema, SliderHorizontalYVertical)
     h.proc(MSG_DRAW, &h, 0);
     EXPECT_EQ(diferencia(pantalla, a_cero, 0, 0, 319, 239), "") << "maximum 0 drawn as at 0";
     destroy_bitmap(a_cero);
+    // The stock slider would divide by the maximum: such a row stays still.
+    for (int msg : {MSG_START, MSG_CLICK, MSG_WHEEL, MSG_END})
+        EXPECT_EQ(h.proc(msg, &h, 1), D_O_K) << "message " << msg;
+    for (int k : {KEY_RIGHT, KEY_LEFT, KEY_PGUP, KEY_END})
+        EXPECT_EQ(h.proc(MSG_CHAR, &h, k << 8), D_O_K) << "key " << k;
+    EXPECT_EQ(h.d2, 9);
+
+    // With a range, keys reach the stock slider.
+    DIALOG s = fila(tema_slider_proc, 10, 20, 140, 12, 0, 10, 4);
+    s.proc(MSG_CHAR, &s, KEY_RIGHT << 8);
+    EXPECT_EQ(s.d2, 5);
 }
 
 // ------------------------------------------------------------------ lists and scroll bars
@@ -436,6 +482,11 @@ TEST_F(PantallaTema, ListaVaciaSinBarra)
         for (int x : {12, 107})
             putpixel(ref, x, y, (x + y) % 2 == (12 + 11) % 2 ? color_sombra : color_blanco);
     EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 200, 100), "");
+    // No list function at all: drawn as an empty list.
+    clear_to_color(pantalla, FONDO_PRUEBA);
+    DIALOG sin = fila(tema_list_proc, 10, 10, 100, 60);
+    sin.proc(MSG_DRAW, &sin, 0);
+    EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 200, 100), "") << "no list function";
     destroy_bitmap(ref);
 }
 
@@ -595,13 +646,32 @@ TEST_F(PantallaTema, CampoDeEdicion)
     EXPECT_EQ(llamadas_edicion, 1);
     EXPECT_EQ(d.d2, 3);
 
+    // A click released on the "..." button opens the callback; one on the text does not.
+    int mx = mouse_x, my = mouse_y;
+    int (*boton_antes)(void) = gui_mouse_b;
+    static int pulsaciones;
+    gui_mouse_b = [] { return pulsaciones-- > 0 ? 1 : 0; };
+    mouse_x = 124;
+    mouse_y = 24;
+    pulsaciones = 1;
+    r = d.proc(MSG_CLICK, &d, 0);
+    EXPECT_EQ(llamadas_edicion, 2);
+    EXPECT_TRUE(r & D_REDRAWME);
+    mouse_x = 30;
+    pulsaciones = 1;
+    d.proc(MSG_CLICK, &d, 0);
+    EXPECT_EQ(llamadas_edicion, 2) << "a click on the text goes to the edit row";
+    gui_mouse_b = boton_antes;
+    mouse_x = mx;
+    mouse_y = my;
+
     // Without a callback: no button, the field runs to x + w - 2, Page Down opens nothing.
     clear_to_color(pantalla, FONDO_PRUEBA);
     DIALOG e = fila(tema_edit_proc, 10, 20, 120, 12, 0, 31, 0, texto);
     e.proc(MSG_DRAW, &e, 0);
     EXPECT_EQ(contar_en(pantalla, color_blanco, 119, 22, 128, 29), 80);
     e.proc(MSG_CHAR, &e, KEY_PGDN << 8);
-    EXPECT_EQ(llamadas_edicion, 1);
+    EXPECT_EQ(llamadas_edicion, 2);
 }
 
 TEST_F(PantallaTema, CuadriculaDePaleta)
