@@ -34,9 +34,6 @@ static int esc_antes = 0;
 static void antes_del_dialogo(void)
 {
     esc_antes = key[KEY_ESC];
-    // The level loader leaves the library's GUI colours white on black for its progress box;
-    // the theme's own are the ones the dimmed palette keeps bright.
-    instalar_tema_gui();
 }
 
 static void despues_del_dialogo(void)
@@ -147,7 +144,6 @@ void procesar_teclas_calientes(void)
         clear_keybuf();
         // The screen as last shown, before the alert covers it; music and palette untouched.
         capturar_pantalla("solv");
-        instalar_tema_gui();
         correr_alerta("Screen captured!", NULL, NULL, "OK", NULL, 0, 0);
         reiniciar_contadores();
     }

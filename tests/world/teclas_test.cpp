@@ -122,14 +122,8 @@ TEST(TeclasCalientes, PaletaOscuraBajoElDialogoYLaDelJuegoDespues)
             PALETTE p;
             get_palette(p);
             EXPECT_EQ(memcmp(p, paleta_oscura, sizeof(PALETTE)), 0);
-            // The alert draws in the library's GUI colours: the theme's, not the loader's.
-            EXPECT_EQ(gui_fg_color, color_negro);
-            EXPECT_EQ(gui_bg_color, color_cara);
             vistas++;
         };
-        // As the level loader leaves them.
-        gui_fg_color = 255;
-        gui_bg_color = 254;
         key[tecla] = 1;
         procesar_teclas_calientes();
         EXPECT_EQ(vistas, 1) << tecla;
