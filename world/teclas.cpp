@@ -27,6 +27,21 @@ static void reiniciar_contadores(void)
     contador_cuadros = 0;
 }
 
+// An Esc that closes a dialog is still down when the dialog returns, and would open the in-game
+// menu at the next test: its entry is put back as it was before the dialog.
+static int esc_antes = 0;
+
+static void antes_del_dialogo(void)
+{
+    esc_antes = key[KEY_ESC];
+}
+
+static void despues_del_dialogo(void)
+{
+    clear_keybuf();
+    key[KEY_ESC] = esc_antes;
+}
+
 // Back to play after a dialog.
 static void volver_al_juego(void)
 {
@@ -42,8 +57,9 @@ static void pausa(void)
     key[KEY_P] = 0;
     clear_keybuf();
     set_palette(paleta_oscura);
+    antes_del_dialogo();
     alerta_traducida("Pause", NULL, "Continue", NULL);
-    clear_keybuf();
+    despues_del_dialogo();
     key[KEY_PAUSE] = 0;
     key[KEY_P] = 0;
     volver_al_juego();
@@ -58,6 +74,7 @@ static void menu_juego(void)
     key[KEY_ESC] = 0;
     clear_keybuf();
     set_palette(paleta_oscura);
+    antes_del_dialogo();
     switch (correr_popup(d, 0)) {
     case 1:
         // The configuration test below picks it up in this same tick.
@@ -70,6 +87,7 @@ static void menu_juego(void)
     default:
         break;
     }
+    despues_del_dialogo();
     volver_al_juego();
 }
 
@@ -80,7 +98,9 @@ static void configuracion(void)
     set_palette(paleta_oscura);
     key[KEY_F5] = 0;
     clear_keybuf();
+    antes_del_dialogo();
     configurar_juego();
+    despues_del_dialogo();
     reiniciar_contadores();
     ajustar_volumen_musica();
     reanudar_musica();
@@ -98,7 +118,9 @@ static void ayuda(void)
     set_palette(paleta_oscura);
     key[KEY_F1] = 0;
     clear_keybuf();
+    antes_del_dialogo();
     mostrar_ayuda();
+    despues_del_dialogo();
     volver_al_juego();
 }
 

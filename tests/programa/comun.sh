@@ -9,10 +9,17 @@
 #   mantener NAME SECONDS    hold a key on the game's window
 #   enfocar                  pointer on the game's window and the focus there
 #   tecla NAME               hold a key 0.2 s on the game's window
+#   pulsar NAME...           quick presses, enough for dialogs and menus (they read the
+#                            keyboard buffer, not the key table)
 #   alt LETTER               Alt+LETTER: opens a menu of the title's bar
+#   clic X Y                 a left click at (X, Y) of the 640x480 picture
 #   salir_del_menu           Game, Exit game, Yes: leaves the title menu
 #   nueva_partida            from the title screen into play at level 1, medium skill
 #   captura FILE             screenshot of the whole X screen
+#   foto NAME                a moment for the screen to settle, then $TRABAJO/NAME.png
+#   diferencia A B [ZONA]    pixels that differ between two screenshots, in ZONA (WxH+X+Y of
+#                            the 640x480 picture, all of it by default)
+#   sigue_vivo WHAT          fails unless the game still runs
 #   barra_energia FILE       red,green (0-255) of the HUD's energy bar in a screenshot
 #   hay_barra R,G            whether that is the bar's red: a game is in play
 #   esperar_fin SECONDS      wait for the game; $CODIGO is its exit status, 124 on timeout
@@ -103,6 +110,7 @@ iniciar_x() {
 }
 
 arrancar_juego_en() {
+    RATON_PUESTO=
     local dir=$1
     shift
     (cd "$dir" && exec "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
@@ -147,9 +155,12 @@ esperar_ventana() {
     fallar "no game window after 10 s"
 }
 
-# No window manager: the focus follows the pointer, and XTEST keys go to the focus.
+# No window manager: the focus follows the pointer, and XTEST keys go to the focus. Once a click
+# has put the pointer on the picture it stays there: moving it off an open dialog takes the
+# dialog's focus away from its button.
+RATON_PUESTO=
 enfocar() {
-    xdotool mousemove --window "$VENTANA" 100 100 >/dev/null 2>&1
+    [ -n "$RATON_PUESTO" ] || xdotool mousemove --window "$VENTANA" 100 100 >/dev/null 2>&1
     xdotool windowfocus "$VENTANA" >/dev/null 2>&1
 }
 
@@ -164,11 +175,27 @@ tecla() {
     mantener "$1" 0.2
 }
 
+pulsar() {
+    enfocar
+    xdotool key --delay 120 "$@"
+    sleep 0.12
+}
+
 alt() {
     enfocar
     xdotool keydown alt
     tecla "$1"
     xdotool keyup alt
+    sleep 0.2
+}
+
+clic() {
+    RATON_PUESTO=1
+    xdotool mousemove --window "$VENTANA" $((OX + $1)) $((OY + $2))
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
     sleep 0.3
 }
 
@@ -194,6 +221,23 @@ nueva_partida() {
 
 captura() {
     import -window root "$1"
+}
+
+foto() {
+    sleep 0.3
+    captura "$TRABAJO/$1.png"
+}
+
+diferencia() {
+    local zona=${3:-640x480+0+0} w h x y
+    w=${zona%%x*}; h=${zona#*x}; h=${h%%+*}; x=${zona#*+}; x=${x%%+*}; y=${zona##*+}
+    convert "$1" -crop "${w}x${h}+$((OX + x))+$((OY + y))" +repage "$TRABAJO/d1.png"
+    convert "$2" -crop "${w}x${h}+$((OX + x))+$((OY + y))" +repage "$TRABAJO/d2.png"
+    compare -metric AE -fuzz 2% "$TRABAJO/d1.png" "$TRABAJO/d2.png" null: 2>&1 || true
+}
+
+sigue_vivo() {
+    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended: $1"
 }
 
 # A pixel of the strip right of the play area, half-way down.

@@ -89,6 +89,25 @@ TEST(TeclasCalientes, CadaTeclaSuDialogoYContadoresACero)
     help_txt = antes;
 }
 
+TEST(TeclasCalientes, ElEscQueCierraUnDialogoNoAbreElMenu)
+{
+    char ayuda[] = "help";
+    char *antes = help_txt;
+    help_txt = ayuda;
+    for (int tecla : {KEY_P, KEY_ESC, KEY_F5, KEY_F1}) {
+        teclas_limpias t;
+        dialogos_falsos f;
+        // Esc closes the dialog and is still held when it returns.
+        f.al_abrir = []() { key[KEY_ESC] = 1; };
+        f.respuestas = {fila(-1)};
+        key[tecla] = 1;
+        procesar_teclas_calientes();
+        EXPECT_EQ(f.registro.size(), 1u) << tecla;
+        EXPECT_EQ(key[KEY_ESC], 0) << tecla;
+    }
+    help_txt = antes;
+}
+
 TEST(TeclasCalientes, PaletaOscuraBajoElDialogoYLaDelJuegoDespues)
 {
     for (int i = 0; i < 256; i++) {
