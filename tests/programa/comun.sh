@@ -11,6 +11,12 @@
 #   tecla NAME               hold a key 0.2 s on the game's window
 #   salir_del_menu           Esc: leaves the title menu
 #   nueva_partida            from the title screen into play at level 1, medium skill
+#   clic X Y                 mouse click at a point of the 640x480 picture
+#   en_tienda FILE           whether a screenshot shows the shop dialog
+#   esperar_tienda           wait until the shop is on screen
+#   boton_tienda NAME        click a shop button: anterior siguiente comprar vender salvar ok
+#   salir_tienda             wait for the shop, then OK, then for play
+#   responder NAME           hold a key without moving the pointer (an alert's focus stays)
 #   captura FILE             screenshot of the whole X screen
 #   barra_energia FILE       red,green (0-255) of the HUD's energy bar in a screenshot
 #   hay_barra R,G            whether that is the bar's red: a game is in play
@@ -170,6 +176,86 @@ salir_del_menu() {
 # Every step between the title and play goes here, so the scripts follow the game's start.
 nueva_partida() {
     tecla Return
+    salir_tienda
+}
+
+# The GUI needs the button held a moment, like the keys.
+clic() {
+    enfocar
+    xdotool mousemove --window "$VENTANA" $(($1 + OX)) $(($2 + OY))
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+}
+
+# The shop's 320x192 dialog is centred on the picture (at 160,144); the light grey face of its
+# panel shows between the left buttons, whatever the picture behind it.
+TIENDA_X=160
+TIENDA_Y=144
+en_tienda() {
+    local x=$((OX + TIENDA_X + 38)) y formato="" r g b
+    for y in $((OY + TIENDA_Y + 24)) $((OY + TIENDA_Y + 100)) $((OY + TIENDA_Y + 164)); do
+        formato="$formato%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)] "
+    done
+    set -- $(convert "$1" -format "$formato" info:)
+    [ $# = 9 ] || return 1
+    while [ $# -ge 3 ]; do
+        r=$1 g=$2 b=$3
+        shift 3
+        [ "$r" -gt 120 ] || return 1
+        [ $((r - g)) -le 12 ] && [ $((g - r)) -le 12 ] && [ $((r - b)) -le 12 ] && [ $((b - r)) -le 12 ] || return 1
+    done
+}
+
+# The panel's face, standing still: play over light ground moves.
+esperar_tienda() {
+    local i
+    for i in $(seq 60); do
+        captura "$TRABAJO/tienda0.png"
+        sleep 0.2
+        captura "$TRABAJO/tienda.png"
+        en_tienda "$TRABAJO/tienda.png" &&
+            [ "$(compare -metric AE -extract 320x192+$((OX + TIENDA_X))+$((OY + TIENDA_Y)) \
+                 "$TRABAJO/tienda0.png" "$TRABAJO/tienda.png" null: 2>&1)" = 0 ] && return 0
+        kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended before the shop"
+        sleep 0.25
+    done
+    fallar "no shop on screen"
+}
+
+boton_tienda() {
+    local x y
+    case $1 in
+        anterior) x=20 y=12 ;;
+        siguiente) x=56 y=12 ;;
+        comprar) x=38 y=40 ;;
+        vender) x=38 y=72 ;;
+        salvar) x=38 y=138 ;;
+        ok) x=38 y=178 ;;
+        *) fallar "no shop button $1" ;;
+    esac
+    clic $((TIENDA_X + x)) $((TIENDA_Y + y))
+}
+
+# With the GUI's focus following the pointer, moving it off a dialog leaves no button focused.
+responder() {
+    xdotool keydown "$1"
+    sleep 0.2
+    xdotool keyup "$1"
+}
+
+salir_tienda() {
+    esperar_tienda
+    boton_tienda ok
+    local i
+    for i in $(seq 80); do
+        sleep 0.25
+        captura "$TRABAJO/tienda.png"
+        en_tienda "$TRABAJO/tienda.png" && continue
+        hay_barra "$(barra_energia "$TRABAJO/tienda.png")" && return 0
+    done
+    fallar "no play after OK in the shop"
 }
 
 captura() {
