@@ -20,17 +20,33 @@ extern int color_negro;
 // Run after every change of palette or rgb_map: the colours are palette indexes.
 void instalar_tema_gui(void);
 
+// The one-pixel bevel of a w x h rectangle; fills nothing.
 void tema_marco_3d(BITMAP *bmp, int x, int y, int w, int h, int estilo);
+// Outline between the corners (inclusive), c1 on the pixels of (x1, y1)'s parity, else c2.
 void tema_rect_punteado(BITMAP *bmp, int x1, int y1, int x2, int y2, int c1, int c2);
+// The library's menu hooks: the frame of a menu, and one item (bar: the menu is a menu bar;
+// sel: the item is selected). Both draw on screen.
 void tema_dibujar_menu(int x, int y, int w, int h);
 void tema_dibujar_item_menu(MENU *item, int x, int y, int w, int h, int bar, int sel);
+// The sunken frame of a list or text box row, with a 12-pixel scroll bar when total > visibles.
 void tema_dibujar_scroll(DIALOG *d, int total, int primero, int visibles);
+// A list row whole: items (dp the library's list function, d1 current, d2 first shown, dp2 NULL
+// or the marked items), blank rows, frame, scroll bar and the dotted mark of the current item.
 void tema_dibujar_lista(DIALOG *d);
+// The row's dp on a face-grey background, in dp2's font when set, fg (grey when disabled);
+// always on screen, whatever bmp is.
 void tema_dibujar_texto(BITMAP *bmp, DIALOG *d, int alineacion);
 
-// Dialog procedures. A button's dp2 is NULL or an int (*)(void) callback run instead of closing;
-// a text's d1 is its alignment (0 left, 1 centred on x, 2 centred in the row, 3 right);
-// a shadow box's d1 is its bevel style.
+// Pixels from the track's start to a slider handle: track length, maximum d1, value d2. A
+// maximum below 1 gives 0: such a slider is drawn as at value 0 and ignores every other message.
+int tema_posicion_slider(int largo, int maximo, int valor);
+
+// Dialog procedures; every message but MSG_DRAW goes to the library's stock procedure.
+// A button's dp2 is NULL or an int (*)(void) callback run instead of closing;
+// a text's d1 is its alignment (0 left, 1 centred on x, 2 centred in the row, 3 right; the
+// centred-text procedure, which the library's alert and mode selector use, centres in the row);
+// a shadow box's d1 is its bevel style; an edit box's dp2 is NULL or an int (*)(DIALOG *)
+// callback opened by its "..." button and by Page Down.
 int tema_shadow_box_proc(int msg, DIALOG *d, int c);
 int tema_box_proc(int msg, DIALOG *d, int c);
 int tema_text_proc(int msg, DIALOG *d, int c);
