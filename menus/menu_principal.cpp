@@ -1,16 +1,205 @@
-// Stand-in until the menu bar is written: the title picture; Enter plays a game at medium
-// skill, Esc leaves.
+// The title screen: the background picture under a menu bar of three menus.
 #include "menus/menu_principal.h"
 
-#include <allegro.h>
+#include <stdio.h>
+#include <string.h>
 
+#include "menus/configuracion.h"
+#include "menus/dialogos.h"
+#include "menus/partidas.h"
 #include "menus/tema.h"
+#include "menus/traduccion.h"
+#include "startup/comun.h"
 #include "startup/data.h"
 #include "world/juego.h"
+
+int opcion_menu = 0;
+
+static const char VERSION[] = "1.0.2";
+
+#define TEXTO(t) ((void *)(t))
+
+const DIALOG dialogo_dificultad[] = {
+    {tema_shadow_box_proc, 0, 0, 160, 128, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+    {tema_button_proc, 8, 32, 144, 24, 0, 0, 0, D_EXIT, 0, 0, TEXTO("Easy"), NULL, NULL},
+    {tema_button_proc, 8, 64, 144, 24, 0, 0, 0, D_EXIT, 0, 0, TEXTO("Medium"), NULL, NULL},
+    {tema_button_proc, 8, 96, 144, 24, 0, 0, 0, D_EXIT, 0, 0, TEXTO("Hard"), NULL, NULL},
+    {tema_text_proc, 8, 8, 144, 16, 0, 0, 0, 0, 0, 0, TEXTO("Skill"), NULL, NULL},
+    {NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+};
+
+const DIALOG dialogo_acerca_de[] = {
+    {tema_shadow_box_proc, 0, 0, 320, 200, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+    {tema_textbox_proc, 4, 20, 152, 160, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+    {tema_button_proc, 300, 4, 16, 12, 0, 0, 0, D_EXIT, 0, 0, TEXTO("X"), NULL, NULL},
+    {tema_shadow_box_proc, 164, 20, 152, 176, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+    {tema_text_proc, 4, 4, 100, 12, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+    {tema_bitmap_proc, 168, 24, 144, 168, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+    {tema_text_proc, 4, 184, 100, 12, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+    {NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+};
+
+static MENU item(const char *texto, int (*proc)(void), MENU *hijo)
+{
+    MENU m = {const_cast<char *>(texto), proc, hijo, 0, NULL};
+    return m;
+}
+
+void construir_menus_titulo(struct menus_titulo *m)
+{
+    MENU *j = m->juego;
+    j[0] = item("New game", menu_juego_nuevo, NULL);
+    j[1] = item("Load game", menu_cargar_juego, NULL);
+    j[2] = item("", NULL, NULL);
+    j[3] = item("Exit game", menu_salir, NULL);
+    j[4] = item(NULL, NULL, NULL);
+
+    MENU *c = m->configuracion;
+    c[0] = item("Sound", configurar_sonido, NULL);
+    c[1] = item("Controls", configurar_controles, NULL);
+    c[2] = item("Details", configurar_detalles, NULL);
+    c[3] = item("", NULL, NULL);
+    c[4] = item("Video", menu_video, NULL);
+    c[5] = item("", NULL, NULL);
+    c[6] = item("Spanish", menu_espanol, NULL);
+    c[7] = item("English", menu_ingles, NULL);
+    c[8] = item(NULL, NULL, NULL);
+
+    MENU *a = m->ayuda;
+    a[0] = item("Help", mostrar_ayuda, NULL);
+    a[1] = item("About", menu_acerca_de, NULL);
+    a[2] = item(NULL, NULL, NULL);
+
+    MENU *b = m->barra;
+    b[0] = item("&Game", NULL, m->juego);
+    b[1] = item("&Configuration", NULL, m->configuracion);
+    b[2] = item("&Help", NULL, m->ayuda);
+    b[3] = item(NULL, NULL, NULL);
+}
+
+int ejecutar_barra_menu(void)
+{
+    // Built afresh every time, so a language change shows at once.
+    struct menus_titulo m;
+    construir_menus_titulo(&m);
+    traducir_menu(m.juego);
+    traducir_menu(m.configuracion);
+    traducir_menu(m.ayuda);
+    traducir_menu(m.barra);
+
+    DIALOG barra[] = {
+        {d_menu_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m.barra, NULL, NULL},
+        {NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
+    };
+    opcion_menu = 0;
+    return correr_dialogo(barra, -1);
+}
+
+int dificultad_elegida(int resultado)
+{
+    return (resultado >= 1 && resultado <= 3) ? resultado - 1 : 1;
+}
+
+int menu_juego_nuevo(void)
+{
+    // The game starts however the dialog ends.
+    opcion_menu = 1;
+    DIALOG d[6];
+    COPIAR_PLANTILLA(d, dialogo_dificultad);
+    preparar_dialogo(d, 1);
+    // Not a popup: the game takes the screen next.
+    dificultad = dificultad_elegida(correr_dialogo(d, 2));
+    return D_CLOSE;
+}
+
+// The load dialog, the exit confirmation and the language change run once the bar has closed.
+static int cerrar_con(int opcion)
+{
+    opcion_menu = opcion;
+    return D_CLOSE;
+}
+
+int menu_cargar_juego(void) { return cerrar_con(2); }
+int menu_salir(void) { return cerrar_con(3); }
+int menu_espanol(void) { return cerrar_con(8); }
+int menu_ingles(void) { return cerrar_con(9); }
+
+int menu_video(void)
+{
+    int tarjeta = GFX_AUTODETECT;
+    int ancho = SCREEN_W;
+    int alto = SCREEN_H;
+    if (!gfx_mode_select(&tarjeta, &ancho, &alto))
+        return D_REDRAW;
+    set_color_depth(8);
+    if (set_gfx_mode(tarjeta, ancho, alto, 0, 0) == 0)
+        return D_CLOSE;
+    if (set_gfx_mode(GFX_SAFE, 640, 480, 0, 0) == 0)
+        return D_CLOSE;
+    if (set_gfx_mode(GFX_SAFE, 320, 200, 0, 0) == 0)
+        return D_CLOSE;
+    levantar_error("ERROR: imposible utilizar algun modo grafico de 8bpp!");
+}
+
+int menu_acerca_de(void)
+{
+    if (!about_txt || !about_bmp) {
+        correr_alerta("ERROR:", "No hay informacion disponible!", NULL, "Aceptar", NULL, 0, 0);
+        return D_REDRAW;
+    }
+    // Only the title follows the language.
+    DIALOG d[8];
+    COPIAR_PLANTILLA(d, dialogo_acerca_de);
+    d[1].dp = about_txt;
+    d[4].dp = (void *)get_config_text("About");
+    d[5].dp = about_bmp;
+    d[6].dp = (void *)VERSION;
+    preparar_dialogo(d, 0);
+    correr_popup(d, 0);
+    return D_REDRAW;
+}
+
+void cambiar_idioma(const char *codigo)
+{
+    // reload_config_texts writes the language into the configuration in force: the settings
+    // file, here.
+    push_config_state();
+    set_config_data("", 0);
+    reload_config_texts(codigo);
+    pop_config_state();
+    snprintf(idioma, sizeof(idioma), "%s", codigo);
+}
+
+void atender_opcion_menu(void)
+{
+    switch (opcion_menu) {
+    case 1:
+        jugar(0);
+        break;
+    case 2:
+        if (cargar_juego())
+            jugar(-1);
+        break;
+    case 3:
+        // Esc counts as the second button.
+        if (alerta_traducida("Exit game", NULL, "Yes", "No") != 1)
+            opcion_menu = 0;
+        break;
+    case 8:
+        cambiar_idioma("es");
+        break;
+    case 9:
+        cambiar_idioma("en");
+        break;
+    default:
+        break;
+    }
+}
 
 static void mostrar_titulo(void)
 {
     set_palette(main_menu_pal);
+    // Play leaves the game's colour tables behind.
     color_map = NULL;
     rgb_map = NULL;
     instalar_tema_gui();
@@ -23,16 +212,11 @@ static void mostrar_titulo(void)
 
 int ejecutar_menu_principal(void)
 {
-    mostrar_titulo();
-    for (;;) {
-        int k = readkey() >> 8;
-        if (k == KEY_ESC)
-            break;
-        if (k == KEY_ENTER || k == KEY_ENTER_PAD) {
-            dificultad = 1;
-            jugar(0);
-            mostrar_titulo();
-        }
-    }
+    opcion_menu = 0;
+    do {
+        mostrar_titulo();
+        ejecutar_barra_menu();
+        atender_opcion_menu();
+    } while (opcion_menu != 3);
     return 3;
 }

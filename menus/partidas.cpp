@@ -8,8 +8,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "menus/dialogos.h"
 #include "menus/tema.h"
-#include "menus/traduccion.h"
 #include "startup/nivel.h"
 #include "world/juego.h"
 
@@ -229,7 +229,7 @@ void restaurar_partida(const struct partida_salvada *p)
     dificultad = limitar(p->dificultad, 0, 2);
 }
 
-static const DIALOG plantilla_partidas[FILAS_DIALOGO_PARTIDAS] = {
+const DIALOG dialogo_partidas[FILAS_DIALOGO_PARTIDAS] = {
     {tema_shadow_box_proc, 96, 40, 320, 200, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_text_proc, 104, 48, 144, 12, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_button_proc, 104, 64, 304, 16, 0, 0, 0, D_EXIT, 0, 0, (void *)"Free slot", NULL, NULL},
@@ -245,22 +245,14 @@ static const DIALOG plantilla_partidas[FILAS_DIALOGO_PARTIDAS] = {
 
 void preparar_dialogo_partidas(DIALOG *dialogo, const char *titulo)
 {
-    memcpy(dialogo, plantilla_partidas, sizeof plantilla_partidas);
+    memcpy(dialogo, dialogo_partidas, sizeof dialogo_partidas);
     dialogo[1].dp = (void *)titulo;
-    traducir_dialogo(dialogo);
-    centre_dialog(dialogo);
-    set_dialog_color(dialogo, makecol(0, 0, 0), makecol(255, 255, 255));
+    preparar_dialogo(dialogo, 1);
     leer_partidas();
     // After the translation: descriptions are shown as they stand.
     for (int s = 0; s < NUM_PARTIDAS; s++)
         if (partidas[s].usado)
             dialogo[FILA_RANURA_0 + s].dp = partidas[s].descripcion;
-}
-
-static int avisar(const char *texto, const char *boton_1, const char *boton_2)
-{
-    return alert(get_config_text(texto), NULL, NULL, get_config_text(boton_1),
-                 boton_2 ? get_config_text(boton_2) : NULL, 0, 0);
 }
 
 static int ranura_de_fila(int fila)
@@ -274,16 +266,16 @@ void salvar_juego(void)
     DIALOG dialogo[FILAS_DIALOGO_PARTIDAS];
     preparar_dialogo_partidas(dialogo, "Save game");
     for (;;) {
-        int fila = popup_dialog(dialogo, 0);
+        int fila = correr_popup(dialogo, 0);
         int ranura = ranura_de_fila(fila);
         if (ranura >= 0) {
-            if (avisar("Save game", "Yes", "No") != 1)
+            if (alerta_traducida("Save game", NULL, "Yes", "No") != 1)
                 continue;
             time_t ahora = time(NULL);
             struct tm cero = tm();
             const struct tm *t = localtime(&ahora);
             int r = guardar_partida(ranura, t ? t : &cero);
-            avisar(r == 0 ? "Game saved" : "The game could not be saved", "OK", NULL);
+            alerta_traducida(r == 0 ? "Game saved" : "The game could not be saved", NULL, "OK", NULL);
             return;
         }
         if (fila == FILA_OK_PARTIDAS)
@@ -297,11 +289,11 @@ int cargar_juego(void)
     DIALOG dialogo[FILAS_DIALOGO_PARTIDAS];
     preparar_dialogo_partidas(dialogo, "Load game");
     for (;;) {
-        int fila = do_dialog(dialogo, 0);
+        int fila = correr_dialogo(dialogo, 0);
         int ranura = ranura_de_fila(fila);
         if (ranura >= 0) {
             if (!partidas[ranura].usado) {
-                avisar("Is not a saved game", "OK", NULL);
+                alerta_traducida("Is not a saved game", NULL, "OK", NULL);
                 continue;
             }
             restaurar_partida(&partidas[ranura]);

@@ -61,6 +61,7 @@ void restaurar_partida(const struct partida_salvada *p);
 #define FILA_RANURA_0 2
 #define FILA_OK_PARTIDAS 9
 #define FILAS_DIALOGO_PARTIDAS 11
+extern const DIALOG dialogo_partidas[FILAS_DIALOGO_PARTIDAS];
 // The dialog ready to run: copied, translated, centred, coloured, with the slot files just read
 // and the used slots' descriptions on their buttons. titulo is the English key of row 1.
 void preparar_dialogo_partidas(DIALOG *dialogo, const char *titulo);

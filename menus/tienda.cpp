@@ -5,9 +5,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "menus/dialogos.h"
 #include "menus/partidas.h"
 #include "menus/tema.h"
-#include "menus/traduccion.h"
 #include "startup/data.h"
 #include "startup/definiciones.h"
 
@@ -132,7 +132,7 @@ void aplicar_venta(int arma)
     jugador.arma_actual = 0;
 }
 
-static const DIALOG plantilla_tienda[FILAS_DIALOGO_TIENDA + 1] = {
+const DIALOG dialogo_tienda[FILAS_DIALOGO_TIENDA + 1] = {
     {tema_shadow_box_proc, 0, 0, 320, 192, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_shadow_box_proc, 76, 4, 240, 184, 0, 0, 0, 0, BISEL_HUNDIDO, 0, NULL, NULL, NULL},
     {tema_shadow_box_proc, 84, 8, 228, 160, 0, 0, 0, 0, BISEL_HUNDIDO, 0, NULL, NULL, NULL},
@@ -155,10 +155,8 @@ static const DIALOG plantilla_tienda[FILAS_DIALOGO_TIENDA + 1] = {
 
 void preparar_dialogo_tienda(DIALOG *dialogo)
 {
-    memcpy(dialogo, plantilla_tienda, sizeof plantilla_tienda);
-    traducir_dialogo(dialogo);
-    centre_dialog(dialogo);
-    set_dialog_color(dialogo, makecol(0, 0, 0), makecol(255, 255, 255));
+    memcpy(dialogo, dialogo_tienda, sizeof dialogo_tienda);
+    preparar_dialogo(dialogo, 1);
 }
 
 static void habilitar(DIALOG *fila, int si)
@@ -183,22 +181,16 @@ void actualizar_dialogo_tienda(DIALOG *dialogo, int articulo, struct textos_tien
     habilitar(&dialogo[FILA_TIENDA_VENDER], venta_habilitada(articulo));
 }
 
-static int avisar(const char *l1, const char *l2, const char *l3, const char *b1, const char *b2)
-{
-    return alert(get_config_text(l1), l2 ? get_config_text(l2) : NULL, l3,
-                 get_config_text(b1), b2 ? get_config_text(b2) : NULL, 0, 0);
-}
-
 static void comprar(int articulo)
 {
     if (!compra_habilitada(articulo))
         return;
     const char *rechazo = rechazo_compra(articulo);
     if (rechazo) {
-        avisar(rechazo, NULL, NULL, "OK", NULL);
+        alerta_traducida(rechazo, NULL, "OK", NULL);
         return;
     }
-    if (avisar(articulo < 0 ? "Buy" : "Buy this weapon", NULL, NULL, "Yes", "No") == 1)
+    if (alerta_traducida(articulo < 0 ? "Buy" : "Buy this weapon", NULL, "Yes", "No") == 1)
         aplicar_compra(articulo);
 }
 
@@ -208,7 +200,9 @@ static void vender(int arma)
         return;
     char precio[32];
     snprintf(precio, sizeof precio, "$ %d", precio_venta(arma));
-    if (avisar("Sell this weapon", "Price", precio, "Yes", "No") == 1)
+    // The price line stands as it is: only the words go through the table.
+    if (correr_alerta(get_config_text("Sell this weapon"), get_config_text("Price"), precio,
+                      get_config_text("Yes"), get_config_text("No"), 0, 0) == 1)
         aplicar_venta(arma);
 }
 
@@ -216,9 +210,12 @@ void ejecutar_tienda(void)
 {
     DIALOG dialogo[FILAS_DIALOGO_TIENDA + 1];
     preparar_dialogo_tienda(dialogo);
-    clear_bitmap(screen);
-    if (shop_bmp)
-        stretch_blit(shop_bmp, screen, 0, 0, shop_bmp->w, shop_bmp->h, 0, 0, SCREEN_W, SCREEN_H);
+    if (screen) {
+        clear_bitmap(screen);
+        if (shop_bmp)
+            stretch_blit(shop_bmp, screen, 0, 0, shop_bmp->w, shop_bmp->h, 0, 0, SCREEN_W,
+                         SCREEN_H);
+    }
 
     int articulo = ARTICULO_BOMBA;
     int foco = FILA_TIENDA_PANEL;
@@ -229,7 +226,7 @@ void ejecutar_tienda(void)
         // The button that closed the last run may just have been disabled (Sell of the last unit).
         if (dialogo[foco].flags & D_DISABLED)
             foco = FILA_TIENDA_PANEL;
-        int fila = do_dialog(dialogo, foco);
+        int fila = correr_dialogo(dialogo, foco);
         if (fila >= 0)
             foco = fila;
         switch (fila) {

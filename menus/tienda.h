@@ -17,6 +17,8 @@ enum {
     FILA_TIENDA_ROTULO_PRECIO, FILA_TIENDA_PRECIO, FILAS_DIALOGO_TIENDA
 };
 
+extern const DIALOG dialogo_tienda[FILAS_DIALOGO_TIENDA + 1];
+
 // The texts of one pass of the shop, built from the player and the current good.
 struct textos_tienda {
     char dinero[32];

@@ -14,6 +14,8 @@
 #include "startup/definiciones.h"
 #include "tests/arnes/arnes.h"
 #include "tests/arnes/fixtura.h"
+#include "tests/menus/falsos.h"
+#include "tests/menus/traduccion_ayuda.h"
 #include "world/juego.h"
 
 namespace {
@@ -375,6 +377,86 @@ TEST_F(Partidas, DialogoMuestraLasDescripciones)
         EXPECT_TRUE(d[FILA_RANURA_0 + s].flags & D_EXIT);
     }
     EXPECT_STREQ((const char *)d[FILA_OK_PARTIDAS].dp, get_config_text("OK"));
+}
+
+bool existe(const char *nombre)
+{
+    struct stat st;
+    return stat(nombre, &st) == 0;
+}
+
+TEST_F(Partidas, DialogoDeGuardar)
+{
+    jugador_de_prueba();
+    {
+        SCOPED_TRACE("No goes back to the list without writing; OK closes");
+        dialogos_falsos f;
+        f.respuestas = {fila(FILA_RANURA_0 + 2), fila(FILA_OK_PARTIDAS)};
+        f.respuestas_alerta = {2};
+        salvar_juego();
+        EXPECT_EQ(f.registro,
+                  (std::vector<std::string>{
+                      "popup Save game|Free slot|Free slot|Free slot|Free slot|Free slot|Free "
+                      "slot|Free slot|OK",
+                      "alerta Save game|-|Yes|No", f.registro[0]}));
+        EXPECT_FALSE(existe("solv02.ssv"));
+    }
+    {
+        SCOPED_TRACE("Esc brings the list back; Yes saves and says so");
+        dialogos_falsos f;
+        f.respuestas = {fila(-1), fila(FILA_RANURA_0 + 2)};
+        salvar_juego();
+        ASSERT_EQ(f.registro.size(), 4u);
+        EXPECT_EQ(f.registro[3], "alerta Game saved|-|OK|-");
+        EXPECT_TRUE(existe("solv02.ssv"));
+    }
+    {
+        SCOPED_TRACE("the saved slot shows its description; a failed write is told");
+        ASSERT_EQ(system("mkdir solv02.ssv.tmp && touch solv02.ssv.tmp/x"), 0);
+        dialogos_falsos f;
+        f.respuestas = {fila(FILA_RANURA_0 + 2)};
+        salvar_juego();
+        EXPECT_NE(f.registro[0].find("|Free slot|Free slot|" + std::string(partidas[2].descripcion)),
+                  std::string::npos)
+            << f.registro[0];
+        EXPECT_EQ(f.registro.back(), "alerta The game could not be saved|-|OK|-");
+    }
+}
+
+TEST_F(Partidas, DialogoDeCargar)
+{
+    {
+        SCOPED_TRACE("no slot files: every slot is no saved game; OK answers 0");
+        dialogos_falsos f;
+        f.respuestas = {fila(FILA_RANURA_0), fila(FILA_RANURA_0 + 6), fila(FILA_OK_PARTIDAS)};
+        EXPECT_EQ(cargar_juego(), 0);
+        EXPECT_EQ(f.registro[1], "alerta Is not a saved game|-|OK|-");
+        EXPECT_EQ(f.registro[3], "alerta Is not a saved game|-|OK|-");
+        EXPECT_EQ(f.registro.size(), 5u);
+    }
+    {
+        SCOPED_TRACE("Esc brings the list back; a used slot is restored");
+        jugador_de_prueba();
+        struct tm t = hora(9, 5, 7, 3, 2026);
+        ASSERT_EQ(guardar_partida(5, &t), 0);
+        jugador.dinero = 0;
+        nivel_actual = 1;
+        dialogos_falsos f;
+        f.respuestas = {fila(-1), fila(FILA_RANURA_0 + 5)};
+        EXPECT_EQ(cargar_juego(), -1);
+        EXPECT_EQ(f.registro.size(), 2u);
+        EXPECT_NE(f.registro[0].find("09:05 07/03/2026 L003 $000004321"), std::string::npos);
+        EXPECT_EQ(jugador.dinero, 4321);
+        EXPECT_EQ(nivel_actual, 3);
+    }
+}
+
+TEST(TextosPartidas, TodosTienenSuTraduccion)
+{
+    comprobar_textos_dialogo(dialogo_partidas, "the slot dialog");
+    const char *avisos[] = {"Save game", "Load game", "Yes", "No", "Game saved",
+                            "The game could not be saved", "Is not a saved game", "OK"};
+    comprobar_textos(avisos, sizeof avisos / sizeof avisos[0], "saved-game alerts and titles");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "menus/tienda.h"
 #include "startup/definiciones.h"
+#include "tests/menus/falsos.h"
+#include "tests/menus/traduccion_ayuda.h"
 
 namespace {
 
@@ -298,6 +300,71 @@ TEST_F(Tienda, BotonesDelDialogo)
     EXPECT_EQ(d[FILA_TIENDA_FONDO].d1, 1);  // sunken panels
     EXPECT_EQ(d[FILA_TIENDA_MARCO].d1, 1);
     EXPECT_EQ(d[FILA_TIENDA_PANEL].d1, 0);
+}
+
+// The whole visit with the dialog and the alerts answered by the test.
+TEST_F(Tienda, Visita)
+{
+    {
+        SCOPED_TRACE("Esc keeps the shop open; paging; the focus on the row that closed");
+        dialogos_falsos f;
+        f.respuestas = {fila(-1), fila(FILA_TIENDA_SIGUIENTE), fila(FILA_TIENDA_SIGUIENTE),
+                        fila(FILA_TIENDA_ANTERIOR), fila(FILA_TIENDA_OK)};
+        ejecutar_tienda();
+        ASSERT_EQ(f.registro.size(), 5u);
+        EXPECT_EQ(f.focos, (std::vector<int>{0, 0, FILA_TIENDA_SIGUIENTE, FILA_TIENDA_SIGUIENTE,
+                                             FILA_TIENDA_ANTERIOR}));
+        // Bomb, bomb again after Esc, repair, weapon 3, the repair again.
+        const char *cantidades[] = {"   0 /    5", "   0 /    5", " 100 /  200", "   0 /   30",
+                                    " 100 /  200"};
+        for (int i = 0; i < 5; i++)
+            EXPECT_NE(f.registro[i].find(cantidades[i]), std::string::npos) << f.registro[i];
+        EXPECT_EQ(f.registro[0].rfind("dialogo <<|>>|Buy|Sell|Save|OK|Money|$      1000|", 0), 0u)
+            << f.registro[0];
+    }
+    {
+        SCOPED_TRACE("a purchase asked and answered No, then Yes");
+        dialogos_falsos f;
+        f.respuestas = {fila(FILA_TIENDA_COMPRAR), fila(FILA_TIENDA_COMPRAR), fila(FILA_TIENDA_OK)};
+        f.respuestas_alerta = {2, 1};
+        ejecutar_tienda();
+        EXPECT_EQ(f.registro[1], "alerta Buy|-|Yes|No");
+        EXPECT_EQ(jugador.bombas, 3);
+        EXPECT_EQ(jugador.dinero, 900);
+    }
+    {
+        SCOPED_TRACE("a refusal");
+        tienda_base();
+        jugador.dinero = 10;
+        dialogos_falsos f;
+        f.respuestas = {fila(FILA_TIENDA_COMPRAR), fila(FILA_TIENDA_OK)};
+        ejecutar_tienda();
+        EXPECT_EQ(f.registro[1], "alerta You need more money|-|OK|-");
+        EXPECT_EQ(jugador.bombas, 0);
+    }
+    {
+        SCOPED_TRACE("the last unit sold: Sell disabled, the focus back on the panel");
+        tienda_base();
+        jugador.ammo[5] = 20;
+        jugador.arma_actual = 5;
+        dialogos_falsos f;
+        f.respuestas = {fila(FILA_TIENDA_ANTERIOR), fila(FILA_TIENDA_VENDER), fila(FILA_TIENDA_OK)};
+        ejecutar_tienda();
+        EXPECT_EQ(f.registro[2], "alerta Sell this weapon|Price|Yes|No");
+        EXPECT_EQ(f.focos, (std::vector<int>{0, FILA_TIENDA_ANTERIOR, 0}));
+        EXPECT_EQ(jugador.ammo[5], 0);
+        EXPECT_EQ(jugador.dinero, 1500);
+        EXPECT_EQ(jugador.arma_actual, 0);
+    }
+}
+
+TEST(TextosTienda, TodosTienenSuTraduccion)
+{
+    comprobar_textos_dialogo(dialogo_tienda, "the shop");
+    const char *avisos[] = {"You need more money", "You have the maximum",
+                            "You reached the maximum capacity of load", "Buy", "Buy this weapon",
+                            "Sell this weapon", "Price", "Yes", "No", "OK"};
+    comprobar_textos(avisos, sizeof avisos / sizeof avisos[0], "shop alerts");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-# Start, show the title, leave with a key: exit 0 and a settings file with all nineteen keys.
+# Start, show the title, leave by the menu: exit 0 and a settings file with all nineteen keys.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 iniciar_x

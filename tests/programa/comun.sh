@@ -9,14 +9,14 @@
 #   mantener NAME SECONDS    hold a key on the game's window
 #   enfocar                  pointer on the game's window and the focus there
 #   tecla NAME               hold a key 0.2 s on the game's window
-#   salir_del_menu           Esc: leaves the title menu
+#   alt LETTER               Alt+LETTER: opens a menu of the title's bar
+#   clic X Y                 a left click at (X, Y) of the 640x480 picture
+#   salir_del_menu           Game, Exit game, Yes: leaves the title menu
 #   nueva_partida            from the title screen into play at level 1, medium skill
-#   clic X Y                 mouse click at a point of the 640x480 picture
 #   en_tienda FILE           whether a screenshot shows the shop dialog
 #   esperar_tienda           wait until the shop is on screen
 #   boton_tienda NAME        click a shop button: anterior siguiente comprar vender salvar ok
 #   salir_tienda             wait for the shop, then OK, then for play
-#   responder NAME           hold a key without moving the pointer (an alert's focus stays)
 #   captura FILE             screenshot of the whole X screen
 #   barra_energia FILE       red,green (0-255) of the HUD's energy bar in a screenshot
 #   hay_barra R,G            whether that is the bar's red: a game is in play
@@ -108,6 +108,7 @@ iniciar_x() {
 }
 
 arrancar_juego_en() {
+    RATON_PUESTO=
     local dir=$1
     shift
     (cd "$dir" && exec "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
@@ -152,9 +153,12 @@ esperar_ventana() {
     fallar "no game window after 10 s"
 }
 
-# No window manager: the focus follows the pointer, and XTEST keys go to the focus.
+# No window manager: the focus follows the pointer, and XTEST keys go to the focus. Once a click
+# has put the pointer on the picture it stays there: moving it off an open dialog takes the
+# dialog's focus away from its button.
+RATON_PUESTO=
 enfocar() {
-    xdotool mousemove --window "$VENTANA" 100 100 >/dev/null 2>&1
+    [ -n "$RATON_PUESTO" ] || xdotool mousemove --window "$VENTANA" 100 100 >/dev/null 2>&1
     xdotool windowfocus "$VENTANA" >/dev/null 2>&1
 }
 
@@ -169,24 +173,43 @@ tecla() {
     mantener "$1" 0.2
 }
 
-salir_del_menu() {
-    tecla Escape
-}
-
-# Every step between the title and play goes here, so the scripts follow the game's start.
-nueva_partida() {
-    tecla Return
-    salir_tienda
-}
-
-# The GUI needs the button held a moment, like the keys.
-clic() {
+alt() {
     enfocar
-    xdotool mousemove --window "$VENTANA" $(($1 + OX)) $(($2 + OY))
+    xdotool keydown alt
+    tecla "$1"
+    xdotool keyup alt
+    sleep 0.3
+}
+
+clic() {
+    RATON_PUESTO=1
+    xdotool mousemove --window "$VENTANA" $((OX + $1)) $((OY + $2))
     sleep 0.1
     xdotool mousedown 1
     sleep 0.15
     xdotool mouseup 1
+    sleep 0.3
+}
+
+# On a menu of the bar, Up then Return picks its last item, Down then Return its first; Return
+# on an alert answers its first button.
+salir_del_menu() {
+    alt g
+    tecla Up
+    tecla Return
+    sleep 0.5
+    tecla Return
+}
+
+# Every step between the title and play goes here, so the scripts follow the game's start.
+nueva_partida() {
+    # Game, New game; the skill dialog opens on Medium.
+    alt g
+    tecla Down
+    tecla Return
+    sleep 0.5
+    tecla Return
+    salir_tienda
 }
 
 # The shop's 320x192 dialog is centred on the picture (at 160,144); the light grey face of its
@@ -236,13 +259,6 @@ boton_tienda() {
         *) fallar "no shop button $1" ;;
     esac
     clic $((TIENDA_X + x)) $((TIENDA_Y + y))
-}
-
-# With the GUI's focus following the pointer, moving it off a dialog leaves no button focused.
-responder() {
-    xdotool keydown "$1"
-    sleep 0.2
-    xdotool keyup "$1"
 }
 
 salir_tienda() {

@@ -1,4 +1,4 @@
-# A level in play with "-meldavin -steroids": Enter starts a game, the fire key is held, and
+# A level in play with "-meldavin -steroids": a new game from the title menu, the fire key is held, and
 # after some seconds the picture shows enemies, their shots and burnt ground. The screenshot
 # is kept in the work folder with CONSERVAR=1 (see comun.sh) so it can be looked at.
 . "$(dirname "$0")/comun.sh"

@@ -1,4 +1,4 @@
-# The ship in the real game: Enter starts a game from the title, the arrow keys move the ship,
+# The ship in the real game: a new game from the title menu, the arrow keys move the ship,
 # the fire key shoots; with "quiere_usar_mouse" on in solvane.cfg the mouse moves it too.
 # The ship is found in each screenshot by matching its picture taken at the start of play.
 . "$(dirname "$0")/comun.sh"
@@ -6,18 +6,17 @@ preparar_juego "$1"
 
 vaciar_enemigos "$JUEGO/nivel_1.dat"
 
-# Plays from the title until the HUD's energy bar shows (a menu, shop or cut-scene in between
-# takes the Enter too).
+# Plays from the title and waits until the HUD's energy bar shows.
 empezar_partida() {
     local i barra
-    for i in 1 2 3 4 5 6; do
-        nueva_partida
-        sleep 1.5
+    nueva_partida
+    for i in $(seq 20); do
+        sleep 0.5
         captura "$TRABAJO/juego.png"
         barra=$(barra_energia "$TRABAJO/juego.png")
         hay_barra "$barra" && return 0
     done
-    fallar "no game in play after Enter ($barra)"
+    fallar "no game in play after a new game from the title ($barra)"
 }
 
 # The ship's frame at rest, cut where the level start puts it: x (600 - w) / 2, bottom edge 5

@@ -1,6 +1,7 @@
-# From the title, Enter plays every level with "-crazy_speed": each scrolls to the top and
-# flies out, the shop opens before the next (OK leaves it), until the alert "This is the end of
-# the game"; Enter on it, the title again, Esc leaves. Music plays meanwhile: the sound captured from the ALSA file device is not silent.
+# From the title menu, a new game plays every level with "-crazy_speed": each scrolls to the top
+# and flies out, the shop opens before the next (OK leaves it), until the alert "This is the end
+# of the game"; Enter on it, the title again, Exit leaves. Music plays meanwhile: the sound
+# captured from the ALSA file device is not silent.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 AUDIO=$TRABAJO/audio.raw

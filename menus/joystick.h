@@ -1,0 +1,23 @@
+// Joystick set-up: the switch, a live test of the stick's direction and the calibration steps.
+#ifndef SOLVANE_JOYSTICK_H
+#define SOLVANE_JOYSTICK_H
+
+#include <allegro.h>
+
+extern const DIALOG dialogo_joystick[];
+
+// The Joystick dialog; only its OK leaves, storing the "Enable" box.
+void configurar_joystick(void);
+// The test dialog for joystick n (calibrated first when it still needs it); returns the row
+// that closed it.
+int probar_joystick(int n);
+// Reinstalls the joystick driver and runs the library's calibration steps for joystick n.
+void calibrar_joystick(int n);
+
+// Direction code of the first stick of joystick n, read from joy[] as it stands: the numeric
+// keypad's numbering (7 8 9 / 4 5 6 / 1 2 3); right wins over left, up over down.
+int direccion_joystick(int n);
+// The direction indicator of the test dialog; its d2 holds the code shown, -1 before any.
+int joystick_direccion_proc(int msg, DIALOG *d, int c);
+
+#endif

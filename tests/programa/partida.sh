@@ -1,0 +1,172 @@
+# Play from the title menu as a player would. The first level of the copy has a background of
+# one colour and an enemy grid per skill (easy none, medium a few, hard many), so the pixels of
+# the play area that are not background tell the skill. With "-meldavin" the ship survives.
+# Fire is first bound to Q in the keyboard dialog; then, one game per skill: Q fires and Z does
+# not; Esc opens the in-game menu and Esc closes it; F11 shows the frame-rate line; P pauses
+# (the picture stops and dims) and Return goes on; the in-game Configuration opens its Sound
+# dialog; "Abort Game" and "Yes" bring back the title. solvane.cfg keeps Q at the exit.
+. "$(dirname "$0")/comun.sh"
+preparar_juego "$1"
+N1=$JUEGO/nivel_1.dat
+
+# Grid of 15 x 100 little-endian ints, column-major; arguments "column,row,value".
+rejilla() {
+    perl -e 'my @g = (0) x 1500; for (@ARGV) { my ($c, $f, $v) = split /,/; $g[$c * 100 + $f] = $v }
+             print pack("V*", @g)' "$@"
+}
+# An 8-bit 600 x 4000 BMP of palette index 200.
+perl -e 'my ($w, $h) = (600, 4000); my $pal = join "", map { pack "C4", $_, $_, $_, 0 } 0 .. 255;
+         my $off = 14 + 40 + 1024;
+         print "BM", pack("VvvV", $off + $w * $h, 0, 0, $off), pack("VllvvVVllVV", 40, $w, $h, 1, 8, 0, $w * $h, 0, 0, 256, 0),
+               $pal, chr(200) x ($w * $h)' > "$TRABAJO/fondo.bmp"
+pocos=$(for c in 3 7 11; do echo "$c,95,1"; done)
+muchos=$(for c in $(seq 0 14); do for f in 90 93 96; do echo "$c,$f,1"; done; done)
+rejilla > "$TRABAJO/enem_g_0"
+rejilla $pocos > "$TRABAJO/enem_g_1"
+rejilla $muchos > "$TRABAJO/enem_g_2"
+for o in enem_g_0 enem_g_1 enem_g_2 enem_g mapa_fondo; do dat "$N1" -d $o >/dev/null 2>&1; done
+(cd "$TRABAJO" && dat "$N1" -a -t DATA enem_g_0 enem_g_1 enem_g_2 >/dev/null 2>&1 &&
+    dat "$N1" -a -t BMP fondo.bmp >/dev/null 2>&1 && dat "$N1" FONDO_BMP NAME=mapa_fondo >/dev/null 2>&1) ||
+    fallar "cannot rebuild $N1"
+
+# Pixels of the play area, below the status line, that are not the background.
+figuras() {
+    convert "$1" -crop "600x450+$OX+$((OY + 16))" +repage -fill black -opaque "$(convert "$1" -crop "1x1+$((OX + 300))+$((OY + 20))" -format '%[pixel:p{0,0}]' info:)" \
+        -fill white +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# White pixels of the frame-rate line's rows at the bottom of the play area.
+linea_fps() {
+    convert "$1" -crop "600x10+$OX+$((OY + 469))" +repage -fx 'r>0.95 && g>0.95 && b>0.95' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+zona_juego() {
+    convert "$1" -crop "600x480+$OX+$OY" +repage "$2"
+}
+en_juego() {
+    captura "$TRABAJO/j.png"
+    hay_barra "$(barra_energia "$TRABAJO/j.png")"
+}
+abandonar() {
+    tecla Escape
+    sleep 0.5
+    captura "$TRABAJO/menu_juego.png"
+    clic 320 240
+    sleep 0.3
+    captura "$TRABAJO/abandonar.png"
+    tecla Return
+    sleep 1
+    captura "$TRABAJO/titulo_otra_vez.png"
+    d=$(compare -metric AE -fuzz 2% "$TRABAJO/titulo.png" "$TRABAJO/titulo_otra_vez.png" null: 2>&1 || true)
+    [ "$d" -lt 2000 ] || fallar "not back at the title after Abort Game + Yes ($d pixels differ)"
+}
+# From the title: Game, New game, then the skill by its row (Up: Easy, nothing: Medium, Down: Hard).
+partida() {
+    alt g
+    tecla Down
+    tecla Return
+    sleep 0.5
+    captura "$TRABAJO/dificultad_$2.png"
+    [ -n "$1" ] && tecla "$1"
+    tecla Return
+    salir_tienda
+    local i
+    for i in $(seq 20); do en_juego && return 0; sleep 0.3; done
+    fallar "no game in play after New game at skill $2"
+}
+
+iniciar_x
+arrancar_juego -meldavin
+esperar_ventana
+sleep 1.5
+captura "$TRABAJO/titulo.png"
+
+# Configuration, Controls, Keyboard config: Shoot, then Q; OK, OK.
+alt c
+tecla Down
+tecla Down
+tecla Return
+sleep 0.5
+clic 320 196
+clic 240 280
+tecla q
+sleep 0.3
+captura "$TRABAJO/teclado_q.png"
+clic 240 312
+clic 320 304
+
+# Easy: no enemy. Idle, Z held, Q held.
+partida Up facil
+sleep 1
+captura "$TRABAJO/facil.png"
+xdotool keydown z; sleep 0.6; captura "$TRABAJO/z.png"; xdotool keyup z
+sleep 0.8
+xdotool keydown q; sleep 0.6; captura "$TRABAJO/q.png"; xdotool keyup q
+c_facil=$(figuras "$TRABAJO/facil.png")
+c_z=$(figuras "$TRABAJO/z.png")
+c_q=$(figuras "$TRABAJO/q.png")
+[ "$c_q" -gt $((c_facil + 100)) ] || fallar "Q does not fire ($c_facil figure pixels idle, $c_q with Q)"
+[ "$c_z" -lt $((c_facil + 50)) ] || fallar "Z still fires ($c_facil idle, $c_z with Z)"
+abandonar
+
+# Medium: a few enemies. The in-game menu and Esc; F11.
+partida "" media
+sleep 1
+captura "$TRABAJO/media.png"
+c_media=$(figuras "$TRABAJO/media.png")
+tecla Escape
+sleep 0.5
+tecla Escape
+sleep 0.5
+en_juego || fallar "Esc in the in-game menu did not resume play"
+f_antes=$(linea_fps "$TRABAJO/j.png")
+tecla F11
+sleep 0.5
+captura "$TRABAJO/fps.png"
+f_despues=$(linea_fps "$TRABAJO/fps.png")
+[ "$f_despues" -gt $((f_antes + 100)) ] || fallar "F11 shows no frame-rate line ($f_antes, $f_despues white pixels)"
+tecla F11
+abandonar
+
+# Hard: many enemies. Pause; the in-game Configuration and its Sound dialog.
+partida Down dificil
+sleep 1
+captura "$TRABAJO/dificil.png"
+c_dificil=$(figuras "$TRABAJO/dificil.png")
+[ "$c_media" -gt $((c_facil + 300)) ] && [ "$c_dificil" -gt $((c_media + 2000)) ] ||
+    fallar "the skills show $c_facil, $c_media, $c_dificil figure pixels (easy, medium, hard)"
+barra_juego=$(barra_energia "$TRABAJO/dificil.png")
+tecla p
+sleep 0.5
+captura "$TRABAJO/pausa.png"
+sleep 0.5
+captura "$TRABAJO/pausa2.png"
+zona_juego "$TRABAJO/pausa.png" "$TRABAJO/pa.png"
+zona_juego "$TRABAJO/pausa2.png" "$TRABAJO/pb.png"
+quieto=$(compare -metric AE "$TRABAJO/pa.png" "$TRABAJO/pb.png" null: 2>&1 || true)
+[ "$quieto" = 0 ] || fallar "the picture moves during the pause ($quieto pixels)"
+barra_pausa=$(barra_energia "$TRABAJO/pausa.png")
+[ "${barra_pausa%,*}" -lt $((${barra_juego%,*} - 20)) ] ||
+    fallar "the picture is not dimmed in the pause (bar red ${barra_juego%,*}, paused ${barra_pausa%,*})"
+tecla Return
+sleep 0.5
+captura "$TRABAJO/sigue.png"
+zona_juego "$TRABAJO/sigue.png" "$TRABAJO/pc.png"
+movido=$(compare -metric AE "$TRABAJO/pb.png" "$TRABAJO/pc.png" null: 2>&1 || true)
+[ "$movido" -gt 500 ] || fallar "play did not go on after the pause ($movido pixels moved)"
+tecla Escape
+sleep 0.5
+clic 320 200
+captura "$TRABAJO/configuracion_juego.png"
+clic 320 200
+captura "$TRABAJO/sonido_juego.png"
+tecla Escape
+sleep 0.3
+clic 320 300
+sleep 0.3
+en_juego || fallar "not back in play after the in-game Configuration"
+abandonar
+
+salir_del_menu
+esperar_fin 20
+[ "$CODIGO" = 0 ] || fallar "exit status $CODIGO"
+grep -q '^sht = 17$' "$JUEGO/solvane.cfg" || fallar "fire is not kept as Q: $(grep sht "$JUEGO/solvane.cfg")"
+echo "ok: figure pixels easy $c_facil (Z $c_z, Q $c_q), medium $c_media, hard $c_dificil; pause still, bar ${barra_juego%,*} -> ${barra_pausa%,*}"
