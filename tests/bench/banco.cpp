@@ -384,6 +384,8 @@ int main(int argc, char **argv)
                percentil(v, 99));
     }
 
+    medir_partidas(o.repeticiones >= 1000 ? 200 : 20);
+
     double mb = memoria_pico_mb();
     printf("\nPeak resident memory: %.1f MB\n", mb);
 

@@ -74,4 +74,7 @@ struct resultado_estres {
 };
 void correr_estres(int nivel, int pasos, enum tipo_escena tipo, struct resultado_estres *r);
 
+// Saving a slot and loading it again, repeticiones times each, printed.
+void medir_partidas(int repeticiones);
+
 #endif

@@ -15,6 +15,10 @@
 #   clic X Y                 a left click at (X, Y) of the 640x480 picture
 #   salir_del_menu           Game, Exit game, Yes: leaves the title menu
 #   nueva_partida            from the title screen into play at level 1, medium skill
+#   en_tienda FILE           whether a screenshot shows the shop dialog
+#   esperar_tienda           wait until the shop is on screen
+#   boton_tienda NAME        click a shop button: anterior siguiente comprar vender salvar ok
+#   salir_tienda             wait for the shop, then OK, then for play
 #   captura FILE             screenshot of the whole X screen
 #   foto NAME                a moment for the screen to settle, then $TRABAJO/NAME.png
 #   diferencia A B [ZONA]    pixels that differ between two screenshots, in ZONA (WxH+X+Y of
@@ -217,6 +221,69 @@ nueva_partida() {
     tecla Return
     sleep 0.5
     tecla Return
+    salir_tienda
+}
+
+# The shop's 320x192 dialog is centred on the picture (at 160,144); the light grey face of its
+# panel shows between the left buttons, whatever the picture behind it.
+TIENDA_X=160
+TIENDA_Y=144
+en_tienda() {
+    local x=$((OX + TIENDA_X + 38)) y formato="" r g b
+    for y in $((OY + TIENDA_Y + 24)) $((OY + TIENDA_Y + 100)) $((OY + TIENDA_Y + 164)); do
+        formato="$formato%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)] "
+    done
+    set -- $(convert "$1" -format "$formato" info:)
+    [ $# = 9 ] || return 1
+    while [ $# -ge 3 ]; do
+        r=$1 g=$2 b=$3
+        shift 3
+        [ "$r" -gt 120 ] || return 1
+        [ $((r - g)) -le 12 ] && [ $((g - r)) -le 12 ] && [ $((r - b)) -le 12 ] && [ $((b - r)) -le 12 ] || return 1
+    done
+}
+
+# The panel's face, standing still: play over light ground moves.
+esperar_tienda() {
+    local i
+    for i in $(seq 60); do
+        captura "$TRABAJO/tienda0.png"
+        sleep 0.2
+        captura "$TRABAJO/tienda.png"
+        en_tienda "$TRABAJO/tienda.png" &&
+            [ "$(compare -metric AE -extract 320x192+$((OX + TIENDA_X))+$((OY + TIENDA_Y)) \
+                 "$TRABAJO/tienda0.png" "$TRABAJO/tienda.png" null: 2>&1)" = 0 ] && return 0
+        kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended before the shop"
+        sleep 0.25
+    done
+    fallar "no shop on screen"
+}
+
+boton_tienda() {
+    local x y
+    case $1 in
+        anterior) x=20 y=12 ;;
+        siguiente) x=56 y=12 ;;
+        comprar) x=38 y=40 ;;
+        vender) x=38 y=72 ;;
+        salvar) x=38 y=138 ;;
+        ok) x=38 y=178 ;;
+        *) fallar "no shop button $1" ;;
+    esac
+    clic $((TIENDA_X + x)) $((TIENDA_Y + y))
+}
+
+salir_tienda() {
+    esperar_tienda
+    boton_tienda ok
+    local i
+    for i in $(seq 80); do
+        sleep 0.25
+        captura "$TRABAJO/tienda.png"
+        en_tienda "$TRABAJO/tienda.png" && continue
+        hay_barra "$(barra_energia "$TRABAJO/tienda.png")" && return 0
+    done
+    fallar "no play after OK in the shop"
 }
 
 captura() {

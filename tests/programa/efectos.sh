@@ -59,6 +59,8 @@ hud() {
 }
 esperar_nivel_nuevo() {
     local antes=$1 i
+    # The shop opens before every level.
+    salir_tienda
     for i in $(seq 150); do
         kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended during play"
         [ "$(hud)" != "$antes" ] && return 0

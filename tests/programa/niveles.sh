@@ -1,6 +1,7 @@
-# From the title menu, a new game plays every level with "-crazy_speed": each scrolls to the top and
-# flies out, until the alert "This is the end of the game"; Enter on it, the title again, Exit
-# leaves. Music plays meanwhile: the sound captured from the ALSA file device is not silent.
+# From the title menu, a new game plays every level with "-crazy_speed": each scrolls to the top
+# and flies out, the shop opens before the next (OK leaves it), until the alert "This is the end
+# of the game"; Enter on it, the title again, Exit leaves. Music plays meanwhile: the sound
+# captured from the ALSA file device is not silent.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 AUDIO=$TRABAJO/audio.raw
@@ -26,8 +27,10 @@ captura "$TRABAJO/nivel.png"
 barra=$(barra_energia "$TRABAJO/nivel.png")
 hay_barra "$barra" || fallar "no energy bar in play ($barra)"
 
-# A level takes about 13 s at 10 pixels a tick; the alert is the first picture that stands still.
+# A level takes about 13 s at 10 pixels a tick; a picture that stands still is the shop before
+# the next level or, once no level is left, the alert.
 quieto=0
+tiendas=0
 for i in $(seq 200); do
     sleep 1
     kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended during play"
@@ -35,11 +38,17 @@ for i in $(seq 200); do
     sleep 0.4
     captura "$TRABAJO/b.png"
     if [ "$(compare -metric AE "$TRABAJO/a.png" "$TRABAJO/b.png" null: 2>&1)" = 0 ]; then
+        if en_tienda "$TRABAJO/b.png"; then
+            tiendas=$((tiendas + 1))
+            salir_tienda
+            continue
+        fi
         quieto=1
         break
     fi
 done
 [ "$quieto" = 1 ] || fallar "the levels never ended"
+[ "$tiendas" = $((niveles - 1)) ] || fallar "$tiendas shops between $niveles levels"
 fin=$(date +%s)
 cp "$TRABAJO/b.png" "$TRABAJO/final.png"
 minimo=$((niveles * 11))

@@ -75,6 +75,7 @@ partida() {
     captura "$TRABAJO/dificultad_$2.png"
     [ -n "$1" ] && tecla "$1"
     tecla Return
+    salir_tienda
     local i
     for i in $(seq 20); do en_juego && return 0; sleep 0.3; done
     fallar "no game in play after New game at skill $2"
