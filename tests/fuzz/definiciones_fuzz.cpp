@@ -5,32 +5,6 @@
 #include "startup/verificar.h"
 #include "tests/fuzz/fuzz_comun.h"
 
-// What a reading made, freed so that runs do not pile up.
-static void liberar_definiciones(void)
-{
-    for (int i = 0; i < 3; i++) {
-        if (jugador.sombra[i]) destroy_bitmap(jugador.sombra[i]);
-        jugador.sombra[i] = NULL;
-    }
-    if (jugador.mascara) destruir_mascara(jugador.mascara);
-    jugador.mascara = NULL;
-    for (auto &a : armas_jugador) {
-        if (a.mascara) destruir_mascara(a.mascara);
-        a.mascara = NULL;
-    }
-    for (auto &c : clases_enemigo)
-        for (int j = 0; j < 4; j++) {
-            if (c.sombra[j]) destroy_bitmap(c.sombra[j]);
-            if (c.mascara[j]) destruir_mascara(c.mascara[j]);
-            c.sombra[j] = NULL;
-            c.mascara[j] = NULL;
-        }
-    for (auto &a : armas_enemigo) {
-        if (a.mascara) destruir_mascara(a.mascara);
-        a.mascara = NULL;
-    }
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     if (tam < 1) return 0;
