@@ -81,13 +81,13 @@ FIN
 
 # The server picks a free display itself (-displayfd), so tests started together never share one.
 iniciar_x() {
-    local numero=$TRABAJO/pantalla i n
+    local numero=$TRABAJO/pantalla i n=
     : > "$numero"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numero" >"$TRABAJO/xvfb.log" 2>&1 &
     PID_X=$!
     for i in $(seq 100); do
-        n=$(head -n 1 "$numero" 2>/dev/null)
-        if [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ]; then
+        # Only a whole line is the number: a part of "12" would name another server.
+        if IFS= read -r n < "$numero" && [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ]; then
             export DISPLAY=":$n"
             return 0
         fi
