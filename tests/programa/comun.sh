@@ -79,22 +79,26 @@ FIN
     export PATH="$TRABAJO/bin:$PATH"
 }
 
-# The server picks a free display itself (-displayfd), so tests started together never share one.
 iniciar_x() {
-    local numero=$TRABAJO/pantalla i n=
-    : > "$numero"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numero" >"$TRABAJO/xvfb.log" 2>&1 &
-    PID_X=$!
-    for i in $(seq 100); do
-        # Only a whole line is the number: a part of "12" would name another server.
-        if IFS= read -r n < "$numero" && [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ]; then
+    local n
+    for n in $(seq 90 190); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$TRABAJO/xvfb.log" 2>&1 &
+        PID_X=$!
+        local i
+        for i in $(seq 50); do
+            [ -e "/tmp/.X11-unix/X$n" ] && break
+            kill -0 "$PID_X" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$PID_X" 2>/dev/null; then
             export DISPLAY=":$n"
             return 0
         fi
-        kill -0 "$PID_X" 2>/dev/null || break
-        sleep 0.1
+        parar "$PID_X"
+        PID_X=
     done
-    fallar "no X server: $(cat "$TRABAJO/xvfb.log")"
+    fallar "no free X display"
 }
 
 arrancar_juego_en() {
