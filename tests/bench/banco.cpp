@@ -85,8 +85,8 @@ static void leer_opciones(int argc, char **argv, struct opciones *o)
         } else if (!strcmp(argv[i], "--solo-estres")) {
             o->solo_estres = 1;
         } else {
-            printf("usage: %s [--ticks N] [--estres N] [--vueltas N] [--huella] [--rapido] [--solo-estres] "
-                   "[--escena K] [--nivel N]\n", argv[0]);
+            printf("usage: %s [--ticks N] [--estres N] [--vueltas N] [--huella] [--rapido] "
+                   "[--solo-estres] [--escena K] [--nivel N]\n", argv[0]);
             exit(2);
         }
     }
