@@ -213,12 +213,14 @@ static int comprobar_modulo(const bytes &b, int tipo)
         if (i16(b, 58) != 0x0104 || i32(b, 60) != 0x114 || 60 + 0x114 > tam) return -1;
         int ordenes = i16(b, 64), canales = i16(b, 68), patrones = i16(b, 70), instr = i16(b, 72);
         if (ordenes < 1 || ordenes > 256 || patrones > 256 || instr > 128 || canales > DUMB_IT_N_CHANNELS) return -1;
+        // The music library divides by the starting tempo when it walks the song on loading.
+        if (i16(b, 78) < 1) return -1;
         if (!(df = dumbfile_open_memory(datos, tam))) return -1;
         duh = dumb_read_xm_quick(df);
     } else if (tipo == DAT_ID('I', 'T', ' ', ' ')) {
         if (tam < 0xC0 || memcmp(datos, "IMPM", 4) != 0) return -1;
         int64_t ordenes = i16(b, 0x20), instr = i16(b, 0x22), muestras = i16(b, 0x24), patrones = i16(b, 0x26);
-        if (ordenes < 1 || instr > 256 || muestras > 256 || patrones > 256) return -1;
+        if (ordenes < 1 || instr > 256 || muestras > 256 || patrones > 256 || b[0x33] < 1) return -1;
         int64_t tablas = 0xC0 + ordenes;
         if (tablas + 4 * (instr + muestras + patrones) > tam) return -1;
         for (int64_t i = 0; i < instr + muestras + patrones; i++)
@@ -228,7 +230,7 @@ static int comprobar_modulo(const bytes &b, int tipo)
     } else {
         if (tam < 0x60 || memcmp(datos + 0x2C, "SCRM", 4) != 0) return -1;
         int64_t ordenes = i16(b, 0x20), muestras = i16(b, 0x22), patrones = i16(b, 0x24);
-        if (ordenes < 1 || muestras > 256 || patrones > 256) return -1;
+        if (ordenes < 1 || muestras > 256 || patrones > 256 || b[0x32] < 1) return -1;
         int64_t tablas = 0x60 + ordenes;
         if (tablas + 2 * (muestras + patrones) > tam) return -1;
         for (int64_t i = 0; i < muestras + patrones; i++)
@@ -281,7 +283,10 @@ static int comprobar_objetos(PACKFILE *f, int nivel, bytes *buf)
         if (!trozo) return -1;
         long tam = trozo->normal.todo;
         int mal;
-        if (tipo == DAT_FILE) {
+        // A packed size of INT_MIN stays negative once the library negates it.
+        if (tam < 0) {
+            mal = 1;
+        } else if (tipo == DAT_FILE) {
             mal = comprobar_objetos(trozo, nivel + 1, buf);
         } else {
             mal = leer_bloque(trozo, tam, buf) || comprobar_objeto(*buf, tipo);
