@@ -168,6 +168,8 @@ TEST_F(Verificar, TablaDeObjetos)
         {"module with too many orders", cuerpo({objeto(DAT_XM, xm.substr(0, 64) + "\xff\x7f" + xm.substr(66))}), false},
         // Found by fuzzing: the loader walks the song and divides by its starting tempo.
         {"module at tempo 0", cuerpo({objeto(DAT_XM, xm.substr(0, 78) + std::string(2, '\0') + xm.substr(80))}), false},
+        {"module of endless rows", cuerpo({objeto(DAT_XM, xm.substr(0, 76) + "\xfa\xff\x82\xff" + xm.substr(80))}), false},
+        {"module with a pattern of no rows", cuerpo({objeto(DAT_XM, xm.substr(0, 341) + std::string(2, '\0') + xm.substr(343))}), false},
     };
     for (auto &c : casos) esperar(c.datafile, c.bueno, c.caso);
 }
