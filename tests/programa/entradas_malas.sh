@@ -12,7 +12,7 @@ if [ "${2:-}" != "--caso" ]; then
         nombre=$(echo "${linea%%|*}" | xargs)
         if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$nombre"; then continue; fi
         printf '%s\0' "$linea"
-    done | xargs -0 -P 4 -I{} bash "$0" "$juego" --caso {} "$resultados"
+    done | xargs -0 -P 3 -I{} bash "$0" "$juego" --caso {} "$resultados"
     fallidos=$(cat "$resultados"/*.fallo 2>/dev/null)
     cat "$resultados"/*.txt 2>/dev/null
     n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
