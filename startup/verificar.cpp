@@ -199,9 +199,10 @@ static int comprobar_fli(const bytes &b)
     return 0;
 }
 
-// Module headers: the magic, counts the music library accepts, a starting tempo of 32..255, and
-// the tables the counts announce inside the object. Then the music library reads the module from memory: what it
-// refuses would make the datafile loader fail half-way, which frees memory twice.
+// Module headers: the magic, counts the music library accepts, a starting tempo of 32..255, row
+// counts of 1..256, and the tables the counts announce inside the object. Then the music library
+// reads the module from memory: what it refuses would make the datafile loader fail half-way,
+// which frees memory twice.
 static int comprobar_modulo(const bytes &b, int tipo)
 {
     const char *datos = (const char *)b.data();
