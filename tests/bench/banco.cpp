@@ -346,6 +346,8 @@ int main(int argc, char **argv)
                percentil(v, 99));
     }
 
+    double us_cinema = medir_cuadro_cinema(us_suelo, o.repeticiones / 4);
+
     double mb = memoria_pico_mb();
     printf("\nPeak resident memory: %.1f MB\n", mb);
 
@@ -374,11 +376,11 @@ int main(int argc, char **argv)
     printf("\nKEY floor_us=%.1f data_ms=%.1f level_max_ms=%.1f frame10_med_us=%.1f "
            "frame10_xfloor=%.1f frame10_p99_us=%.0f stress_tick_p99_us=%.0f "
            "stress_frame_p99_us=%.0f stress_p99_us=%.0f stress_saturated_p99_us=%.0f stress_trails_p99_us=%.0f stretch1024_us=%.0f "
-           "stretch1920_us=%.0f peak_mb=%.1f targets=%d/%d\n",
+           "stretch1920_us=%.0f cinema_frame_us=%.1f cinema_xfloor=%.1f peak_mb=%.1f targets=%d/%d\n",
            us_suelo, ms_datos, ms_nivel_max, peor_mediana, x_cuadro, peor_p99,
            percentil(e.t.tick, 99), percentil(e.t.cuadro, 99), estres_p99,
            percentil(e_saturada.t.total, 99), percentil(e_estelas.t.total, 99), us_volcado[1],
-           us_volcado[2], mb, cumplidos, (int)(sizeof ok / sizeof ok[0]));
+           us_volcado[2], us_cinema, us_suelo > 0 ? us_cinema / us_suelo : 0, mb, cumplidos, (int)(sizeof ok / sizeof ok[0]));
     destruir_doble_buffer();
     return 0;
 }

@@ -69,4 +69,8 @@ struct resultado_estres {
 };
 void correr_estres(int nivel, int pasos, enum tipo_escena tipo, struct resultado_estres *r);
 
+// One cut-scene animation frame decoded, stretched into its box and shown, timed; prints the
+// figures against the floor and returns the median in us (0 without the animation).
+double medir_cuadro_cinema(double us_suelo, int repeticiones);
+
 #endif

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cinema/cinema.h"
-#include "cinema/reloj_ayuda.h"
+#include "tests/arnes/reloj.h"
 #include "startup/datafile_memoria.h"
 #include "startup/fatal_prueba.h"
 #include "world/juego.h"

@@ -10,7 +10,10 @@
 #   enfocar                  pointer on the game's window and the focus there
 #   tecla NAME               hold a key 0.2 s on the game's window
 #   salir_del_menu           Esc: leaves the title menu
-#   nueva_partida            from the title screen into play at level 1, medium skill
+#   nueva_partida [ver]      from the title screen into play at level 1, medium skill; the
+#                            intro and the level's opening cut-scene are skipped unless "ver"
+#   saltar_cinemas           holds Enter until the cut-scenes of a game start are over
+#   sin_videos               cut-scenes off in the copy's solvane.cfg
 #   captura FILE             screenshot of the whole X screen
 #   barra_energia FILE       red,green (0-255) of the HUD's energy bar in a screenshot
 #   hay_barra R,G            whether that is the bar's red: a game is in play
@@ -170,6 +173,19 @@ salir_del_menu() {
 # Every step between the title and play goes here, so the scripts follow the game's start.
 nueva_partida() {
     tecla Return
+    [ "${1:-}" = ver ] || saltar_cinemas
+}
+
+# Enter held with a key waiting ends a cut-scene after its current command; held on, it ends
+# the next one too (the key stays waiting), and does nothing in play.
+saltar_cinemas() {
+    grep -qs '^quiere_videos = 0' "$JUEGO/solvane.cfg" && return 0
+    sleep 0.5
+    mantener Return 2
+}
+
+sin_videos() {
+    printf '[solvane_detalle]\nquiere_videos = 0\n\n' >> "$JUEGO/solvane.cfg"
 }
 
 captura() {

@@ -3,6 +3,8 @@
 # leaves. Music plays meanwhile: the sound captured from the ALSA file device is not silent.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
+# These pictures are of play: no cut-scenes.
+sin_videos
 AUDIO=$TRABAJO/audio.raw
 cat > "$JUEGO/allegro.cfg" <<FIN
 [sound]

@@ -1,4 +1,4 @@
-#include "cinema/reloj_ayuda.h"
+#include "tests/arnes/reloj.h"
 
 #include <allegro/internal/aintern.h>
 #include <string.h>

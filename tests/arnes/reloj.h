@@ -1,7 +1,7 @@
 // Headless stand-ins for the library's timer and sound drivers, so animations can be paced and
 // their samples seen without a machine clock or a sound card.
-#ifndef PRUEBAS_RELOJ_AYUDA_H
-#define PRUEBAS_RELOJ_AYUDA_H
+#ifndef ARNES_RELOJ_H
+#define ARNES_RELOJ_H
 
 #include <allegro.h>
 
