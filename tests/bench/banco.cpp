@@ -163,18 +163,8 @@ static void jugar_nivel(int nivel, int detalle, int tope, struct partida *p)
 static std::vector<double> medir_volcado(int w, int h, int repeticiones)
 {
     std::vector<double> v;
-    BITMAP *destino = create_bitmap(w, h);
-    if (!destino)
+    if (!poner_pantalla_memoria(w, h))
         return v;
-    static GFX_DRIVER falso;
-    memset(&falso, 0, sizeof falso);
-    falso.name = falso.desc = falso.ascii_name = "benchmark memory screen";
-    falso.w = w;
-    falso.h = h;
-    GFX_DRIVER *driver_antes = gfx_driver;
-    BITMAP *pantalla_antes = screen;
-    gfx_driver = &falso;
-    screen = destino;
     for (int i = 0; i < repeticiones / 20 + 1; i++)
         volcar_buffer();
     for (int i = 0; i < repeticiones; i++) {
@@ -182,9 +172,7 @@ static std::vector<double> medir_volcado(int w, int h, int repeticiones)
         volcar_buffer();
         v.push_back(ahora_us() - a);
     }
-    screen = pantalla_antes;
-    gfx_driver = driver_antes;
-    destroy_bitmap(destino);
+    quitar_pantalla_memoria();
     return v;
 }
 

@@ -2,6 +2,8 @@
 #ifndef BANCO_BANCO_H
 #define BANCO_BANCO_H
 
+#include <allegro.h>
+
 #include <vector>
 
 #include "tests/arnes/arnes.h"
@@ -68,6 +70,11 @@ struct resultado_estres {
     int arma[8];
 };
 void correr_estres(int nivel, int pasos, enum tipo_escena tipo, struct resultado_estres *r);
+
+// A memory bitmap of w x h made the screen behind a stand-in graphics driver, so volcar_buffer
+// runs headless; quitar_pantalla_memoria puts the real ones back and frees it.
+BITMAP *poner_pantalla_memoria(int w, int h);
+void quitar_pantalla_memoria(void);
 
 // One cut-scene animation frame decoded, stretched into its box and shown, timed; prints the
 // figures against the floor and returns the median in us (0 without the animation).

@@ -1,7 +1,6 @@
 // The cost of one cut-scene animation frame: decoded, stretched into its box, shown.
 #include <allegro.h>
 #include <stdio.h>
-#include <string.h>
 
 #include <vector>
 
@@ -23,16 +22,7 @@ double medir_cuadro_cinema(double us_suelo, int repeticiones)
             unload_datafile(dat);
         return 0;
     }
-    BITMAP *destino = create_bitmap(ANCHO_BUFFER, ALTO_BUFFER);
-    static GFX_DRIVER falso;
-    memset(&falso, 0, sizeof falso);
-    falso.name = falso.desc = falso.ascii_name = "benchmark memory screen";
-    falso.w = ANCHO_BUFFER;
-    falso.h = ALTO_BUFFER;
-    GFX_DRIVER *driver_antes = gfx_driver;
-    BITMAP *pantalla_antes = screen;
-    gfx_driver = &falso;
-    screen = destino;
+    poner_pantalla_memoria(ANCHO_BUFFER, ALTO_BUFFER);
     std::vector<double> v;
     for (int i = 0; i < repeticiones; i++) {
         double a = ahora_us();
@@ -45,10 +35,8 @@ double medir_cuadro_cinema(double us_suelo, int repeticiones)
         reset_fli_variables();
         v.push_back(ahora_us() - a);
     }
-    screen = pantalla_antes;
-    gfx_driver = driver_antes;
+    quitar_pantalla_memoria();
     close_fli();
-    destroy_bitmap(destino);
     unload_datafile(dat);
     double m = mediana(v);
     printf("\nCut-scene frame: FLC 320x160 decoded, stretched to 640x320, shown (%zu frames)\n"

@@ -5,11 +5,7 @@
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 AUDIO=$TRABAJO/audio.raw
-cat > "$JUEGO/allegro.cfg" <<FIN
-[sound]
-digi_card = ALSA
-alsa_device = file:FILE=$AUDIO,FORMAT=raw
-FIN
+sonido_a_archivo "$AUDIO"
 vaciar_enemigos "$JUEGO/nivel_1.dat"
 
 # Colour (0-255 r,g,b) of a pixel of the 640x480 picture.

@@ -1,5 +1,6 @@
 # Shared functions of the whole-program tests. Source it, then:
 #   preparar_juego "$1"      copy of the game folder in a fresh temp dir ($JUEGO), sound config
+#   sonido_a_archivo FILE    the game's sound written to FILE (ALSA file device, raw)
 #   vaciar_enemigos DAT...   level datafiles of the copy with empty enemy placement grids
 #   cuadro_nave              name of the ship's frame at rest (spr_1 of "jugador")
 #   iniciar_x                private Xvfb on a free display ($DISPLAY)
@@ -113,6 +114,14 @@ arrancar_juego_en() {
 
 arrancar_juego() {
     arrancar_juego_en "$JUEGO" "$@"
+}
+
+sonido_a_archivo() {
+    cat > "$JUEGO/allegro.cfg" <<FIN
+[sound]
+digi_card = ALSA
+alsa_device = file:FILE=$1,FORMAT=raw
+FIN
 }
 
 # No enemy may fly through the pictures or hold a level at the top: each level keeps its
