@@ -275,9 +275,10 @@ int cmd_play_fli(void)
     DATAFILE *anim = buscar_objeto_tipo(datafile_cinema, param_str[5], DAT_FLI);
     if (!anim)
         return 0;
-    DATAFILE *lista = datafile_cinema ? find_datafile_object(datafile_cinema, param_str[6]) : NULL;
+    // Only a text can be a sound list: an object the library loads as a structure is none.
+    DATAFILE *lista = buscar_objeto_texto(datafile_cinema, param_str[6]);
     int con_sonidos = 0;
-    if (lista && lista->dat && lista->size > 0) {
+    if (lista) {
         set_config_data((const char *)lista->dat, (int)lista->size);
         con_sonidos = -1;
     }

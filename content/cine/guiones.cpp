@@ -108,7 +108,7 @@ std::string guion_intro(int i)
 {
     const bool es = i == 1;
     std::string s = "# Solvane: the intro\n";
-    s += "set_palette_default\ncls 0 0 0\nset_palette paleta\n";
+    s += "cls 0 0 0\nset_palette paleta\n";
     s += "keyboard_cancel_fli -1\nclear_fli_back 0 0 0\n";
     // 1. The planet and the title.
     s += "blit 0 0 titulo\nplay_sample estruendo 200 128 600\n";
@@ -124,8 +124,8 @@ std::string guion_intro(int i)
                         "In a single winter they took six regions and raised factories and fortresses over them.",
                         "The resistance has one strike fighter left that can still fly."});
     s += "rest 9000\nfade_out 3\n";
-    // 2. The pilot and the ship.
-    s += "cls 0 0 0\nset_palette paleta\nblit 0 0 retrato\n";
+    // 2. The pilot and the ship. Pictures go down while the palette is black, then it comes back.
+    s += "blit 0 0 retrato\nset_palette paleta\n";
     s += "sprite 150 120 caza\nsprite 470 70 caza\n";
     s += "line 314 66 314 20 255 200 80\nline 325 66 325 20 255 200 80\nplay_sample disparo 255 128 1000\n";
     s += caja(330, 459);
@@ -138,7 +138,7 @@ std::string guion_intro(int i)
                         "Your fighter is fast and carries weapons you can change in the hangar between missions, paid with the money of every victory."});
     s += "rest 8000\nfade_out_color 255 255 255 4\n";
     // 3. The six places, one after another in a grid.
-    s += "set_palette paleta\ncls 6 10 24\n";
+    s += "blit 0 0 azul\nset_palette paleta\n";
     s += "text_font letra\ntext_color 255 220 120\nlocate 0 14 640\n";
     s += es ? "echo_centre_x SEIS REGIONES OCUPADAS\n" : "echo_centre_x SIX OCCUPIED REGIONS\n";
     s += "text_font\n";
@@ -158,7 +158,7 @@ std::string guion_intro(int i)
                         "Free all six, one after another, and Solvane will be free again."});
     s += "rest 8000\nfade_out 6\n";
     // 4. Take-off: the flight over the coast.
-    s += "cls 0 0 0\n";
+    s += "blit 0 0 negro\n";
     s += "play_fli 0 60 640 320 1 vuelo sonidos_vuelo\n";
     s += "text_font letra\ntext_color 255 220 120\nlocate 0 448 640\n";
     s += es ? "echo_centre_x BUENA CAZA, PILOTO.\n" : "echo_centre_x GOOD HUNTING, PILOT.\n";
@@ -211,15 +211,17 @@ std::string guion_game_over(int i)
 {
     const bool es = i == 1;
     std::string s = "# The ship is lost\n";
-    s += "set_palette_default\ncls 0 0 0\nset_palette paleta\nblit 0 0 retrato\n";
+    s += "cls 0 0 0\nset_palette paleta\nblit 0 0 retrato\n";
     s += "rest 1200\nblit 0 0 derribo\nplay_sample explosion 255 128 700\nrest 1500\n";
     s += "play_sample estruendo 255 128 500\nfade_out_color 255 40 0 3\n";
-    s += "cls 24 0 0\nset_palette paleta\n";
+    s += "blit 0 0 rojo\nset_palette paleta\n";
     s += "text_font letra\ntext_color 255 80 40\n";
     s += es ? "echo_centre_xy FIN DEL JUEGO\n" : "echo_centre_xy GAME OVER\n";
     s += "text_font\ntext_color 220 200 200\nlocate 60 290 520\n";
     s += es ? "echo_centre_x La ultima nave de Solvane ha caido. La resistencia esperara a otro piloto.\n"
             : "echo_centre_x The last ship of Solvane is down. The resistance will wait for another pilot.\n";
     s += "rest 6000\nfade_out 4\n";
+    // Black in every palette: index 0 under the library's default palette too.
+    s += "blit 0 0 negro\nset_palette_default\n";
     return s;
 }

@@ -253,11 +253,25 @@ int main(int argc, char **argv)
     for (int k = 0; k < 4; k++)
         caza[k] = leer("enemigos", "enemigo_2_" + std::to_string(k) + ".bmp");
 
+    // Flat screens to lay down while the palette is faded: a blit keeps its palette indexes,
+    // where a colour asked for by value under a flat palette would be any entry.
+    auto plano = [&](const char *archivo, int color) {
+        BITMAP *b = create_bitmap_ex(8, 640, 480);
+        clear_to_color(b, color);
+        std::string r = guardar_bmp8(lista, archivo, b, pal);
+        destroy_bitmap(b);
+        return r;
+    };
+    std::string ruta_negro = plano("negro.bmp", 0);
+    std::string ruta_azul = plano("azul.bmp", color_juego_solido(8, 12, 28));
+    std::string ruta_rojo = plano("rojo.bmp", color_juego_solido(40, 4, 0));
+
     // What every cut-scene datafile carries: palette, fonts, sprites and sounds of the game.
     auto comunes = [&](const char *dat) {
         listar(dat, "PAL", "paleta", "../graficos/pal_game_paleta.bmp");
         listar(dat, "FONT", "letra", "../graficos/hud_font_rejilla.bmp");
         listar(dat, "BMP", "nave", "../graficos/nave_1.bmp");
+        listar(dat, "BMP", "negro", ruta_negro);
         listar(dat, "SAMP", "explosion", "../sonido/explo_snd_0.wav");
         listar(dat, "SAMP", "disparo", "../sonido/arma_disparo_0.wav");
         listar(dat, "SAMP", "estruendo", "../sonido/bomba_snd.wav");
@@ -296,6 +310,7 @@ int main(int argc, char **argv)
             comunes("intro.dat");
             listar("intro.dat", "BMP", "titulo", ruta_titulo);
             listar("intro.dat", "BMP", "retrato", ruta_retrato);
+            listar("intro.dat", "BMP", "azul", ruta_azul);
             listar("intro.dat", "FLIC", "vuelo", r_flc);
             listar("intro.dat", "DATA", "sonidos_vuelo", r_snd);
             listar("intro.dat", "BMP", "caza", "../enemigos/enemigo_2_0.bmp");
@@ -312,6 +327,7 @@ int main(int argc, char **argv)
     comunes("gameover.dat");
     listar("gameover.dat", "BMP", "retrato", ruta_retrato);
     listar("gameover.dat", "BMP", "derribo", ruta_derribo);
+    listar("gameover.dat", "BMP", "rojo", ruta_rojo);
     listar("gameover.dat", "DATA", "guion_txt_en", guardar_texto(lista, "gameover_en.txt", guion_game_over(0)));
     listar("gameover.dat", "DATA", "guion_txt_es", guardar_texto(lista, "gameover_es.txt", guion_game_over(1)));
 

@@ -242,6 +242,9 @@ TEST_F(Comandos, AnimationWithoutSoundsMissingOrNoPasses)
     correr("play_fli 0 0 640 480 2 anim none");
     EXPECT_TRUE(muestras_tocadas.empty());
     EXPECT_EQ(getpixel(doble_buffer, 5, 5), 30);
+    // A sound-list name that is a sample is no list.
+    correr("play_fli 0 0 640 480 1 anim pip");
+    EXPECT_TRUE(muestras_tocadas.empty());
     long antes = reloj_ms;
     clear_to_color(doble_buffer, 1);
     correr("play_fli 0 0 640 480 2 nothing none\nplay_fli 0 0 640 480 0 anim sonidos");

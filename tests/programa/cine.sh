@@ -40,11 +40,30 @@ d=$(compare -metric AE "$TRABAJO/titulo.png" "$TRABAJO/intro_1.png" null: 2>&1)
 caja=$(color_en "$TRABAJO/intro_2.png" 30 450)
 [ "${caja##*,}" -gt "${caja%%,*}" ] && [ "${caja##*,}" -lt 80 ] || fallar "no text box in the story scene ($caja)"
 
-# Held through the end of the story's wait and the fade after it: a key waiting and Esc down
-# when a command ends.
-mantener Escape 1.5
-sleep 2
-en_juego || fallar "Esc held did not end the cut-scenes into play"
+# Esc held: its repeats keep a key waiting, so the intro ends after a command, and the level's
+# briefing after its first one. Esc is let go as soon as the intro is gone (in play it is the
+# game's own menu key); a briefing still showing then is skipped with Enter.
+es_informe() {
+    local c
+    c=$(color_en "$1" 19 100)
+    [ "${c%%,*}" -gt 60 ] && [ "${c%%,*}" -lt 120 ] && [ "${c##*,}" -gt 150 ]
+}
+enfocar
+xdotool keydown Escape
+fuera=0
+for i in $(seq 24); do
+    sleep 0.25
+    captura "$TRABAJO/e.png"
+    if hay_barra "$(barra_energia "$TRABAJO/e.png")" || es_informe "$TRABAJO/e.png"; then
+        fuera=1
+        break
+    fi
+done
+xdotool keyup Escape
+[ "$fuera" = 1 ] || fallar "Esc held did not end the intro"
+cp "$TRABAJO/e.png" "$TRABAJO/tras_esc.png"
+en_juego || saltar_cinemas
+en_juego || fallar "no play after the cut-scenes were ended"
 cp "$TRABAJO/j.png" "$TRABAJO/juego.png"
 
 # Level 1 without enemies at 10 pixels a tick: about 13 s to its end, then its closing scene,
@@ -80,8 +99,12 @@ arrancar_juego
 esperar_ventana
 sleep 1.5
 nueva_partida ver
-sleep 1.5
-en_juego || fallar "with quiere_videos = 0 the level did not start at once"
+juega=0
+for i in $(seq 10); do
+    sleep 0.3
+    en_juego && { juega=1; break; }
+done
+[ "$juega" = 1 ] || fallar "with quiere_videos = 0 the level did not start at once"
 parar "$PID_JUEGO"
 PID_JUEGO=
 

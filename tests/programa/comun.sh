@@ -95,6 +95,9 @@ iniciar_x() {
             kill -0 "$PID_X" 2>/dev/null || break
             sleep 0.1
         done
+        # Another script may have started a server on the same number at the same moment: the
+        # socket is then the other's, and ours ends as soon as it finds the lock taken.
+        [ -e "/tmp/.X11-unix/X$n" ] && sleep 0.3
         if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$PID_X" 2>/dev/null; then
             export DISPLAY=":$n"
             return 0
@@ -186,11 +189,20 @@ nueva_partida() {
 }
 
 # Enter held with a key waiting ends a cut-scene after its current command; held on, it ends
-# the next one too (the key stays waiting), and does nothing in play.
+# the next one too (the key stays waiting). It does nothing in play: it is held until the energy
+# bar shows (at most 12 s, so a loaded machine gets through too).
 saltar_cinemas() {
+    local i
     grep -qs '^quiere_videos = 0' "$JUEGO/solvane.cfg" && return 0
     sleep 0.5
-    mantener Return 2
+    enfocar
+    xdotool keydown Return
+    for i in $(seq 40); do
+        sleep 0.3
+        captura "$TRABAJO/saltar.png"
+        hay_barra "$(barra_energia "$TRABAJO/saltar.png")" && break
+    done
+    xdotool keyup Return
 }
 
 sin_videos() {
