@@ -200,9 +200,18 @@ int cmd_blit(void)
     return 0;
 }
 
+// The library draws and stretches only between bitmaps of one colour depth (blit converts).
+static BITMAP *bitmap_mismo_formato(int slot)
+{
+    BITMAP *b = (BITMAP *)objeto(slot, DAT_BITMAP);
+    if (b && bitmap_color_depth(b) != bitmap_color_depth(doble_buffer))
+        return NULL;
+    return b;
+}
+
 int cmd_sprite(void)
 {
-    BITMAP *b = (BITMAP *)objeto(2, DAT_BITMAP);
+    BITMAP *b = bitmap_mismo_formato(2);
     if (!b)
         return -1;
     draw_sprite(doble_buffer, b, param_int[0], param_int[1]);
@@ -212,7 +221,7 @@ int cmd_sprite(void)
 
 int cmd_stretch_blit(void)
 {
-    BITMAP *b = (BITMAP *)objeto(4, DAT_BITMAP);
+    BITMAP *b = bitmap_mismo_formato(4);
     if (!b)
         return -1;
     stretch_blit(b, doble_buffer, 0, 0, b->w, b->h, param_int[0], param_int[1], param_int[2], param_int[3]);

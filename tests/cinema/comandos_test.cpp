@@ -19,7 +19,7 @@ class Comandos : public ::testing::Test {
 protected:
     datafile_memoria m;
     DATAFILE *dat = NULL;
-    BITMAP *cuadro = NULL;
+    BITMAP *cuadro = NULL, *profundo = NULL;
     SAMPLE *pip = NULL, *pop = NULL;
     PALETTE gris;
     std::string flc;
@@ -42,6 +42,8 @@ protected:
             gris[i].r = gris[i].g = gris[i].b = i / 4;
         flc = crear_flc(4, 4, {10, 20, 30}, 100);
         agregar_objeto(m, "cuadro", DAT_BITMAP, cuadro);
+        profundo = create_bitmap_ex(24, 4, 4);
+        agregar_objeto(m, "profundo", DAT_BITMAP, profundo);
         agregar_objeto(m, "pip", DAT_SAMPLE, pip);
         agregar_objeto(m, "pop", DAT_SAMPLE, pop);
         agregar_objeto(m, "gris", DAT_PALETTE, gris);
@@ -58,6 +60,7 @@ protected:
         destroy_bitmap(doble_buffer);
         doble_buffer = NULL;
         destroy_bitmap(cuadro);
+        destroy_bitmap(profundo);
         destroy_sample(pip);
         destroy_sample(pop);
     }
@@ -90,7 +93,7 @@ TEST_F(Comandos, MissingObjectsAreFatal)
 {
     const char *lineas[] = {"blit 0 0 nada", "sprite 0 0 nada", "stretch_blit 0 0 9 9 nada",
                             "set_palette nada", "play_sample nada 255 128 1000", "text_font nada",
-                            "blit 0 0 pip"};
+                            "blit 0 0 pip", "sprite 0 0 profundo", "stretch_blit 0 0 9 9 profundo"};
     for (const char *l : lineas)
         EXPECT_EXIT(fatal_a_stderr([&] { correr(l); }), ::testing::ExitedWithCode(1), "fallo") << l;
 }
