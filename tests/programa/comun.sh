@@ -95,6 +95,9 @@ iniciar_x() {
             kill -0 "$PID_X" 2>/dev/null || break
             sleep 0.1
         done
+        # Another script may have started a server on the same number at the same moment: the
+        # socket is then the other's, and ours ends as soon as it finds the lock taken.
+        [ -e "/tmp/.X11-unix/X$n" ] && sleep 0.3
         if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$PID_X" 2>/dev/null; then
             export DISPLAY=":$n"
             return 0
