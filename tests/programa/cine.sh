@@ -43,20 +43,8 @@ caja=$(color_en "$TRABAJO/intro_2.png" 30 450)
 
 # Esc held: its repeats keep a key waiting, so the intro ends after a command; the shop comes
 # next (Esc only shows it again). Its OK leads to the level's briefing, which Enter held ends.
-enfocar
-xdotool keydown Escape
-fuera=0
-for i in $(seq 24); do
-    sleep 0.25
-    captura "$TRABAJO/e.png"
-    if en_tienda "$TRABAJO/e.png"; then
-        fuera=1
-        break
-    fi
-done
-xdotool keyup Escape
-[ "$fuera" = 1 ] || fallar "Esc held did not end the intro"
-cp "$TRABAJO/e.png" "$TRABAJO/tras_esc.png"
+saltar_intro
+cp "$TRABAJO/saltar.png" "$TRABAJO/tras_esc.png"
 salir_tienda
 en_juego || fallar "no play after the cut-scenes were ended"
 cp "$TRABAJO/j.png" "$TRABAJO/juego.png"

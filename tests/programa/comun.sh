@@ -23,6 +23,7 @@
 #   boton_tienda NAME        click a shop button: anterior siguiente comprar vender salvar ok
 #   salir_tienda             wait for the shop, then OK, then (past the cut-scene) for play
 #   saltar_cinemas KEY TEST  holds KEY until TEST FILE holds for a screenshot FILE
+#   saltar_intro             Esc until the shop shows
 #   sin_videos               cut-scenes off in the copy's solvane.cfg
 #   hay_videos               whether the copy's solvane.cfg leaves them on
 #   captura FILE             screenshot of the whole X screen
@@ -236,8 +237,7 @@ nueva_partida() {
     sleep 0.5
     tecla Return
     [ "${1:-}" = ver ] && return 0
-    # Esc ends the intro (its repeats keep a key waiting) and only reopens the shop.
-    hay_videos && saltar_cinemas Escape en_tienda
+    hay_videos && saltar_intro
     salir_tienda
 }
 
@@ -326,6 +326,21 @@ saltar_cinemas() {
         "$hasta" "$TRABAJO/saltar.png" && break
     done
     xdotool keyup "$tecla"
+}
+
+# Esc held ends the intro (its repeats keep a key waiting); in the shop it only closes and
+# reopens the dialog, so it is held in short bursts until the shop stands on screen.
+saltar_intro() {
+    local i j
+    for i in $(seq 10); do
+        mantener Escape 1
+        for j in $(seq 8); do
+            sleep 0.25
+            captura "$TRABAJO/saltar.png"
+            en_tienda "$TRABAJO/saltar.png" && return 0
+        done
+    done
+    fallar "Esc held did not end the intro"
 }
 
 hay_videos() {
