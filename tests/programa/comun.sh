@@ -264,12 +264,17 @@ boton_tienda() {
 salir_tienda() {
     esperar_tienda
     boton_tienda ok
-    local i
-    for i in $(seq 80); do
-        sleep 0.25
+    # Back at once when play shows: scripts time what they see from there.
+    local i quieta=0
+    for i in $(seq 150); do
         captura "$TRABAJO/tienda.png"
-        en_tienda "$TRABAJO/tienda.png" && continue
         hay_barra "$(barra_energia "$TRABAJO/tienda.png")" && return 0
+        if en_tienda "$TRABAJO/tienda.png"; then
+            # A click that a loaded machine let pass: OK again.
+            quieta=$((quieta + 1))
+            [ $((quieta % 15)) = 0 ] && boton_tienda ok
+        fi
+        sleep 0.1
     done
     fallar "no play after OK in the shop"
 }
