@@ -75,6 +75,9 @@ int cargar_nivel(int nivel, int solo_comprobar)
     if (solo_comprobar)
         return exists(info_nivel.level_dat) ? 0 : 1;
 
+    // White on black for the progress box only: the alerts of the level take these colours and
+    // must keep the theme's black on grey.
+    int fg_antes = gui_fg_color, bg_antes = gui_bg_color;
     gui_fg_color = makecol(255, 255, 255);
     gui_bg_color = makecol(0, 0, 0);
     bytes_cargados = 0;
@@ -83,6 +86,8 @@ int cargar_nivel(int nivel, int solo_comprobar)
     gui_fg_color = makecol(255, 255, 255);
 
     datafile_nivel = cargar_datafile_callback(info_nivel.level_dat, callback_carga);
+    gui_fg_color = fg_antes;
+    gui_bg_color = bg_antes;
     if (!datafile_nivel)
         return -1;
 

@@ -66,4 +66,33 @@ for modo in alerta dialogo; do
     d=$(compare -metric AE "$TRABAJO/${modo}_es.png" "$TRABAJO/${modo}_en.png" null: 2>&1 || true)
     [ "${d%% *}" -gt 200 ] 2>/dev/null || fallar "$modo: Spanish and English look alike ($d pixels differ)"
 done
+# The game itself: an alert during play (F12) in the theme, with black text on the face grey
+# after the level's loading box has come and gone.
+arrancar_juego -nosound
+esperar_ventana
+sleep 2
+nueva_partida
+for i in $(seq 40); do
+    captura "$TRABAJO/juego.png"
+    hay_barra "$(barra_energia "$TRABAJO/juego.png")" && break
+    sleep 0.5
+done
+hay_barra "$(barra_energia "$TRABAJO/juego.png")" || fallar "no play after 20 s"
+tecla F12
+# The screenshot is written just before the alert opens.
+for i in $(seq 50); do
+    [ -n "$(ls "$JUEGO"/solv*.bmp 2>/dev/null)" ] && break
+    sleep 0.1
+done
+[ -n "$(ls "$JUEGO"/solv*.bmp 2>/dev/null)" ] || fallar "F12 showed no alert"
+sleep 0.5
+captura "$TRABAJO/alerta_juego.png"
+tecla Return
+parar "$PID_JUEGO"
+PID_JUEGO=
+caja="150x55+$((OX + 245))+$((OY + 211))"
+cara=$(contar "$TRABAJO/alerta_juego.png" "$caja" 208)
+[ "$cara" -gt 3000 ] || fallar "game alert: $cara face-grey pixels"
+negro=$(contar "$TRABAJO/alerta_juego.png" "140x10+$((OX + 250))+$((OY + 214))" 0)
+[ "$negro" -gt 60 ] || fallar "game alert: $negro black text pixels"
 echo "ok"

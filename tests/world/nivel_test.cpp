@@ -101,6 +101,25 @@ TEST_F(CargaNivel, ComprobarNoBuscaJuntoAlEjecutable)
     ASSERT_EQ(chdir(antes), 0);
 }
 
+TEST_F(CargaNivel, LosColoresDeLaCajaDeProgresoNoQuedan)
+{
+    nivel(opciones_nivel_fixtura());
+    int fg = gui_fg_color, bg = gui_bg_color;
+    gui_fg_color = 5;
+    gui_bg_color = 6;
+    EXPECT_EQ(cargar_nivel(1, 0), 0);
+    EXPECT_EQ(gui_fg_color, 5) << "the theme's colours for the level's alerts";
+    EXPECT_EQ(gui_bg_color, 6);
+    usar_guion("[nivel_1]\nlevel_dat = " + dir + "/roto.dat\n");
+    FILE *f = fopen((dir + "/roto.dat").c_str(), "w");
+    fputs("not a datafile", f);
+    fclose(f);
+    EXPECT_EQ(cargar_nivel(1, 0), -1);
+    EXPECT_EQ(gui_fg_color, 5) << "also when the level does not load";
+    gui_fg_color = fg;
+    gui_bg_color = bg;
+}
+
 TEST_F(CargaNivel, RejillasColumnaAColumna)
 {
     nivel(opciones_nivel_fixtura());
