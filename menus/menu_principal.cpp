@@ -109,6 +109,8 @@ int menu_juego_nuevo(void)
     preparar_dialogo(d, 1);
     // Not a popup: the game takes the screen next.
     dificultad = dificultad_elegida(correr_dialogo(d, 2));
+    // The Esc that closed it is still down when play begins: it would open the in-game menu.
+    key[KEY_ESC] = 0;
     return D_CLOSE;
 }
 

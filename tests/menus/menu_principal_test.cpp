@@ -103,12 +103,17 @@ TEST(MenuTitulo, ResultadoDelDialogoDeDificultad)
     const int casos[][2] = {{1, 0}, {2, 1}, {3, 2}, {-1, 1}, {0, 1}, {4, 1}, {5, 1}};
     for (const auto &c : casos) {
         dialogos_falsos f;
-        f.respuestas.push_back(fila(c[0]));
+        // Esc closes the dialog and is still down as play starts.
+        f.respuestas.push_back([c](DIALOG *) {
+            key[KEY_ESC] = 1;
+            return c[0];
+        });
         dificultad = 7;
         opcion_menu = 0;
         EXPECT_EQ(menu_juego_nuevo(), D_CLOSE);
         EXPECT_EQ(dificultad, c[1]) << "result " << c[0];
         EXPECT_EQ(opcion_menu, 1);
+        EXPECT_EQ(key[KEY_ESC], 0);
         // Not a popup, with the focus on Medium.
         ASSERT_EQ(f.registro.size(), 1u);
         EXPECT_EQ(f.registro[0], "dialogo Easy|Medium|Hard|Skill");

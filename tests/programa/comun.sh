@@ -9,6 +9,8 @@
 #   mantener NAME SECONDS    hold a key on the game's window
 #   enfocar                  pointer on the game's window and the focus there
 #   tecla NAME               hold a key 0.2 s on the game's window
+#   pulsar NAME...           quick presses, enough for dialogs and menus (they read the
+#                            keyboard buffer, not the key table)
 #   alt LETTER               Alt+LETTER: opens a menu of the title's bar
 #   clic X Y                 a left click at (X, Y) of the 640x480 picture
 #   salir_del_menu           Game, Exit game, Yes: leaves the title menu
@@ -18,6 +20,10 @@
 #   boton_tienda NAME        click a shop button: anterior siguiente comprar vender salvar ok
 #   salir_tienda             wait for the shop, then OK, then for play
 #   captura FILE             screenshot of the whole X screen
+#   foto NAME                a moment for the screen to settle, then $TRABAJO/NAME.png
+#   diferencia A B [ZONA]    pixels that differ between two screenshots, in ZONA (WxH+X+Y of
+#                            the 640x480 picture, all of it by default)
+#   sigue_vivo WHAT          fails unless the game still runs
 #   barra_energia FILE       red,green (0-255) of the HUD's energy bar in a screenshot
 #   hay_barra R,G            whether that is the bar's red: a game is in play
 #   esperar_fin SECONDS      wait for the game; $CODIGO is its exit status, 124 on timeout
@@ -173,12 +179,18 @@ tecla() {
     mantener "$1" 0.2
 }
 
+pulsar() {
+    enfocar
+    xdotool key --delay 120 "$@"
+    sleep 0.12
+}
+
 alt() {
     enfocar
     xdotool keydown alt
     tecla "$1"
     xdotool keyup alt
-    sleep 0.3
+    sleep 0.2
 }
 
 clic() {
@@ -281,6 +293,23 @@ salir_tienda() {
 
 captura() {
     import -window root "$1"
+}
+
+foto() {
+    sleep 0.3
+    captura "$TRABAJO/$1.png"
+}
+
+diferencia() {
+    local zona=${3:-640x480+0+0} w h x y
+    w=${zona%%x*}; h=${zona#*x}; h=${h%%+*}; x=${zona#*+}; x=${x%%+*}; y=${zona##*+}
+    convert "$1" -crop "${w}x${h}+$((OX + x))+$((OY + y))" +repage "$TRABAJO/d1.png"
+    convert "$2" -crop "${w}x${h}+$((OX + x))+$((OY + y))" +repage "$TRABAJO/d2.png"
+    compare -metric AE -fuzz 2% "$TRABAJO/d1.png" "$TRABAJO/d2.png" null: 2>&1 || true
+}
+
+sigue_vivo() {
+    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended: $1"
 }
 
 # A pixel of the strip right of the play area, half-way down.

@@ -3,11 +3,19 @@
 # the play area that are not background tell the skill. With "-meldavin" the ship survives.
 # Fire is first bound to Q in the keyboard dialog; then, one game per skill: Q fires and Z does
 # not; Esc opens the in-game menu and Esc closes it; F11 shows the frame-rate line; P pauses
-# (the picture stops and dims) and Return goes on; the in-game Configuration opens its Sound
-# dialog; "Abort Game" and "Yes" bring back the title. solvane.cfg keeps Q at the exit.
+# (the picture stops and dims) and Return goes on; music switched off in the in-game
+# configuration goes silent and comes back when switched on; the in-game Configuration opens its
+# Sound dialog; "Abort Game" and "Yes" bring back the title. solvane.cfg keeps Q at the exit.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 N1=$JUEGO/nivel_1.dat
+# The sound goes to a file, so that music switched off and on in play can be heard.
+AUDIO=$TRABAJO/audio.raw
+cat > "$JUEGO/allegro.cfg" <<FIN
+[sound]
+digi_card = ALSA
+alsa_device = file:FILE=$AUDIO,FORMAT=raw
+FIN
 
 # Grid of 15 x 100 little-endian ints, column-major; arguments "column,row,value".
 rejilla() {
@@ -107,7 +115,30 @@ c_q=$(figuras "$TRABAJO/q.png")
 [ "$c_z" -lt $((c_facil + 50)) ] || fallar "Z still fires ($c_facil idle, $c_z with Z)"
 abandonar
 
-# Medium: a few enemies. The in-game menu and Esc; F11.
+# RMS of the sound written during the next second (16-bit stereo frames).
+sonido_durante_un_segundo() {
+    local a b
+    a=$(stat -c %s "$AUDIO")
+    sleep 1
+    b=$(stat -c %s "$AUDIO")
+    a=$((a / 4 * 4)) b=$((b / 4 * 4))
+    tail -c +$((a + 1)) "$AUDIO" | head -c $((b - a)) > "$TRABAJO/trozo.raw"
+    sox -t raw -r 44100 -e unsigned -b 16 -c 2 "$TRABAJO/trozo.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
+}
+# F5, Sound, the Music box (and the Sound box when $1 is given), Esc, OK of the Configuration.
+cambiar_sonido_en_juego() {
+    tecla F5
+    sleep 0.5
+    clic 320 200
+    clic 255 236
+    [ -n "${1:-}" ] && clic 255 204
+    pulsar Escape
+    sleep 0.3
+    clic 320 300
+    sleep 0.5
+}
+
+# Medium: a few enemies. The in-game menu and Esc; F11; music off and on in the configuration.
 partida "" media
 sleep 1
 captura "$TRABAJO/media.png"
@@ -124,6 +155,13 @@ captura "$TRABAJO/fps.png"
 f_despues=$(linea_fps "$TRABAJO/fps.png")
 [ "$f_despues" -gt $((f_antes + 100)) ] || fallar "F11 shows no frame-rate line ($f_antes, $f_despues white pixels)"
 tecla F11
+con_musica=$(sonido_durante_un_segundo)
+cambiar_sonido_en_juego y
+sin_musica=$(sonido_durante_un_segundo)
+cambiar_sonido_en_juego
+otra_vez=$(sonido_durante_un_segundo)
+awk -v a="$con_musica" -v b="$sin_musica" -v c="$otra_vez" 'BEGIN { exit !(a > 0.001 && b < 0.0002 && c > 0.001) }' ||
+    fallar "music off and on in play: RMS $con_musica, then $sin_musica, then $otra_vez"
 abandonar
 
 # Hard: many enemies. Pause; the in-game Configuration and its Sound dialog.
@@ -169,4 +207,5 @@ salir_del_menu
 esperar_fin 20
 [ "$CODIGO" = 0 ] || fallar "exit status $CODIGO"
 grep -q '^sht = 17$' "$JUEGO/solvane.cfg" || fallar "fire is not kept as Q: $(grep sht "$JUEGO/solvane.cfg")"
-echo "ok: figure pixels easy $c_facil (Z $c_z, Q $c_q), medium $c_media, hard $c_dificil; pause still, bar ${barra_juego%,*} -> ${barra_pausa%,*}"
+grep -q '^quiere_snd = 0$' "$JUEGO/solvane.cfg" || fallar "sound effects switched off in play are not kept"
+echo "ok: figure pixels easy $c_facil (Z $c_z, Q $c_q), medium $c_media, hard $c_dificil; pause still, bar ${barra_juego%,*} -> ${barra_pausa%,*}; music RMS $con_musica, off $sin_musica, on $otra_vez"
