@@ -91,26 +91,26 @@ FIN
     export PATH="$TRABAJO/bin:$PATH"
 }
 
+# The server picks a free display itself (-displayfd): scripts of several checkouts may run at once.
 iniciar_x() {
-    local n
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$TRABAJO/xvfb.log" 2>&1 &
-        PID_X=$!
-        local i
-        for i in $(seq 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
-            kill -0 "$PID_X" 2>/dev/null || break
-            sleep 0.1
-        done
-        if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$PID_X" 2>/dev/null; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        parar "$PID_X"
-        PID_X=
+    local num="$TRABAJO/xvfb.num" i
+    : >"$num"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$num" >"$TRABAJO/xvfb.log" 2>&1 &
+    PID_X=$!
+    for i in $(seq 100); do
+        [ -s "$num" ] && break
+        kill -0 "$PID_X" 2>/dev/null || break
+        sleep 0.1
     done
-    fallar "no free X display"
+    local n
+    n=$(tr -dc '0-9' <"$num")
+    if [ -n "$n" ] && kill -0 "$PID_X" 2>/dev/null; then
+        export DISPLAY=":$n"
+        return 0
+    fi
+    parar "$PID_X"
+    PID_X=
+    fallar "no X display: $(cat "$TRABAJO/xvfb.log")"
 }
 
 arrancar_juego_en() {
