@@ -105,7 +105,7 @@ descripcion=$(head -c 40 "$TRABAJO/ranura.bin" | tr -d '\0')
 echo "$descripcion" | grep -Eq '^[0-9]{2}:[0-9]{2} [0-9]{2}/[0-9]{2}/[0-9]{4} L002 \$000000350$' ||
     fallar "description '$descripcion'"
 
-boton_tienda ok
+salir_tienda
 dejar_el_juego g
 
 # Again, in Spanish.
