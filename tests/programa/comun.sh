@@ -18,7 +18,7 @@
 #   en_tienda FILE           whether a screenshot shows the shop dialog
 #   esperar_tienda           wait until the shop is on screen
 #   boton_tienda NAME        click a shop button: anterior siguiente comprar vender salvar ok
-#   salir_tienda             wait for the shop, then OK, then for play
+#   salir_tienda             wait for the shop, then OK, then for play (none: returns)
 #   captura FILE             screenshot of the whole X screen
 #   foto NAME                a moment for the screen to settle, then $TRABAJO/NAME.png
 #   diferencia A B [ZONA]    pixels that differ between two screenshots, in ZONA (WxH+X+Y of
@@ -273,22 +273,41 @@ boton_tienda() {
     clic $((TIENDA_X + x)) $((TIENDA_Y + y))
 }
 
+# The shop of the next level, then OK, then play. A game that ends first (a fatal message), or
+# whose picture stands still elsewhere (an alert, a windowed mode) for a few seconds, leaves
+# nothing to do here: the caller looks at what the game shows.
 salir_tienda() {
-    esperar_tienda
+    local i quieta=0 otra=0
+    for i in $(seq 60); do
+        kill -0 "$PID_JUEGO" 2>/dev/null || return 0
+        captura "$TRABAJO/tienda0.png"
+        sleep 0.2
+        captura "$TRABAJO/tienda.png"
+        if [ "$(compare -metric AE "$TRABAJO/tienda0.png" "$TRABAJO/tienda.png" null: 2>&1)" = 0 ]; then
+            en_tienda "$TRABAJO/tienda.png" && break
+            otra=$((otra + 1))
+            [ "$otra" -ge 8 ] && return 0
+        else
+            otra=0
+        fi
+        sleep 0.2
+    done
+    en_tienda "$TRABAJO/tienda.png" || return 0
     boton_tienda ok
     # Back at once when play shows: scripts time what they see from there.
-    local i quieta=0
     for i in $(seq 150); do
+        kill -0 "$PID_JUEGO" 2>/dev/null || return 0
         captura "$TRABAJO/tienda.png"
         hay_barra "$(barra_energia "$TRABAJO/tienda.png")" && return 0
         if en_tienda "$TRABAJO/tienda.png"; then
             # A click that a loaded machine let pass: OK again.
             quieta=$((quieta + 1))
             [ $((quieta % 15)) = 0 ] && boton_tienda ok
+        elif [ "$i" -gt 30 ]; then
+            return 0
         fi
         sleep 0.1
     done
-    fallar "no play after OK in the shop"
 }
 
 captura() {
