@@ -1,6 +1,8 @@
 # Start, show the title, leave by the menu: exit 0 and a settings file with all nineteen keys.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
+# What the game itself writes, from no file at all.
+rm -f "$JUEGO/solvane.cfg"
 iniciar_x
 arrancar_juego
 esperar_ventana

@@ -4,6 +4,8 @@
 # with "quiere_videos = 0" the level starts at once; skipping with Enter held gets into play.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
+# Cut-scenes on, as a new player has them.
+rm -f "$JUEGO/solvane.cfg"
 AUDIO=$TRABAJO/audio.raw
 sonido_a_archivo "$AUDIO"
 vaciar_enemigos "$JUEGO/nivel_1.dat"

@@ -1,5 +1,6 @@
 # Shared functions of the whole-program tests. Source it, then:
-#   preparar_juego "$1"      copy of the game folder in a fresh temp dir ($JUEGO), sound config
+#   preparar_juego "$1"      copy of the game folder in a fresh temp dir ($JUEGO), sound config,
+#                            a solvane.cfg with cut-scenes off
 #   sonido_a_archivo FILE    the game's sound written to FILE (ALSA file device, raw)
 #   vaciar_enemigos DAT...   level datafiles of the copy with empty enemy placement grids
 #   cuadro_nave              name of the ship's frame at rest (spr_1 of "jugador")
@@ -22,6 +23,7 @@
 #   esperar_tienda           wait until the shop is on screen
 #   boton_tienda NAME        click a shop button: anterior siguiente comprar vender salvar ok
 #   salir_tienda             wait for the shop, then OK, then (past the cut-scene) for play
+#                            (none: returns)
 #   saltar_cinemas KEY TEST  holds KEY until TEST FILE holds for a screenshot FILE
 #   saltar_intro             Esc until the shop shows
 #   sin_videos               cut-scenes off in the copy's solvane.cfg
@@ -84,6 +86,8 @@ preparar_juego() {
     mkdir -p "$JUEGO"
     cp -r "$origen"/. "$JUEGO"/
     rm -f "$JUEGO/solvane.cfg" "$JUEGO"/solv*.ssv "$JUEGO"/solv*.bmp
+    # Cut-scenes take time and keys: off unless a script removes this file.
+    sin_videos
     # A real sound driver without a card: ALSA's null device, so streams advance.
     cat > "$JUEGO/allegro.cfg" <<'FIN'
 [sound]
@@ -290,23 +294,46 @@ boton_tienda() {
     clic $((TIENDA_X + x)) $((TIENDA_Y + y))
 }
 
+# The shop of the next level, then OK, then play. A game that ends first (a fatal message), or
+# whose picture stands still elsewhere (an alert, a windowed mode) for a few seconds, leaves
+# nothing to do here: the caller looks at what the game shows.
 salir_tienda() {
-    esperar_tienda
+    local i quieta=0 otra=0
+    for i in $(seq 60); do
+        kill -0 "$PID_JUEGO" 2>/dev/null || return 0
+        captura "$TRABAJO/tienda0.png"
+        sleep 0.2
+        captura "$TRABAJO/tienda.png"
+        if [ "$(compare -metric AE "$TRABAJO/tienda0.png" "$TRABAJO/tienda.png" null: 2>&1)" = 0 ]; then
+            en_tienda "$TRABAJO/tienda.png" && break
+            otra=$((otra + 1))
+            [ "$otra" -ge 8 ] && return 0
+        else
+            otra=0
+        fi
+        sleep 0.2
+    done
+    en_tienda "$TRABAJO/tienda.png" || return 0
     boton_tienda ok
     # Enter ends the opening cut-scene and does nothing in play.
     if hay_videos; then
         saltar_cinemas Return en_juego
-        en_juego "$TRABAJO/saltar.png" || fallar "no play after OK in the shop and the cut-scene"
         return 0
     fi
-    local i
-    for i in $(seq 80); do
-        sleep 0.25
+    # Back at once when play shows: scripts time what they see from there.
+    for i in $(seq 150); do
+        kill -0 "$PID_JUEGO" 2>/dev/null || return 0
         captura "$TRABAJO/tienda.png"
-        en_tienda "$TRABAJO/tienda.png" && continue
-        en_juego "$TRABAJO/tienda.png" && return 0
+        hay_barra "$(barra_energia "$TRABAJO/tienda.png")" && return 0
+        if en_tienda "$TRABAJO/tienda.png"; then
+            # A click that a loaded machine let pass: OK again.
+            quieta=$((quieta + 1))
+            [ $((quieta % 15)) = 0 ] && boton_tienda ok
+        elif [ "$i" -gt 30 ]; then
+            return 0
+        fi
+        sleep 0.1
     done
-    fallar "no play after OK in the shop"
 }
 
 en_juego() {

@@ -3,8 +3,6 @@
 # The ship is found in each screenshot by matching its picture taken at the start of play.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
-# These pictures are of play: no cut-scenes (cine.sh covers them and the skip).
-sin_videos
 
 vaciar_enemigos "$JUEGO/nivel_1.dat"
 

@@ -79,7 +79,7 @@ captura "$TRABAJO/titulo_inicio_es.png"
 # A game from it: Esc in the skill dialog still starts it; the in-game dialogs in Spanish;
 # "Abandonar partida" + "Sí" comes back to the title.
 alt j; pulsar Down Return; foto dificultad_es; pulsar Escape
-sleep 1.5
+salir_tienda
 captura "$TRABAJO/juego.png"
 hay_barra "$(barra_energia "$TRABAJO/juego.png")" || fallar "Esc in the skill dialog started no game"
 tecla p; foto pausa_es; tecla Return

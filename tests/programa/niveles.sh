@@ -4,8 +4,6 @@
 # captured from the ALSA file device is not silent.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
-# These pictures are of play: no cut-scenes.
-sin_videos
 AUDIO=$TRABAJO/audio.raw
 sonido_a_archivo "$AUDIO"
 

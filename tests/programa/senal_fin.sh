@@ -8,6 +8,7 @@ cfg=$JUEGO/solvane.cfg
 iniciar_x
 for vez in 1 2; do
     printf '# mine\n[solvane_snd]\nquiere_musica = 0\n' > "$cfg"
+    sin_videos
     arrancar_juego -nosound
     esperar_ventana
     sleep 1.5

@@ -1,6 +1,8 @@
 # A game folder without "solvmain.dat": status 1 and the exact message on stdout.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
+# No settings file, so one written by the game would show.
+rm -f "$JUEGO/solvane.cfg"
 rm -f "$JUEGO/solvmain.dat"
 iniciar_x
 arrancar_juego -nosound

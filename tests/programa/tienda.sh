@@ -34,13 +34,25 @@ cargar_partida() {
     sleep 0.8
 }
 # Esc, the in-game menu's Abort Game, Yes; then the title's Exit game (last of the Game menu), Yes.
+# Each step waits for what the one before shows: a loaded machine is slow to open a dialog.
 dejar_el_juego() {
+    local i
     tecla Escape
-    sleep 0.5
+    # The menu dims the picture, the energy bar with it.
+    for i in $(seq 25); do
+        sleep 0.2
+        captura "$TRABAJO/dejar.png"
+        hay_barra "$(barra_energia "$TRABAJO/dejar.png")" || break
+    done
+    sleep 0.3
     clic 320 240
     sleep 0.3
     tecla Return
-    sleep 1
+    for i in $(seq 50); do
+        sleep 0.2
+        captura "$TRABAJO/dejar.png"
+        [ "$(diferentes "$TRABAJO/titulo_$1.png" "$TRABAJO/dejar.png")" -lt 2000 ] && break
+    done
     alt "$1"
     tecla Up
     tecla Return
@@ -55,13 +67,13 @@ cp "$TRABAJO/allegro_en.cfg" "$JUEGO/allegro.cfg"
 arrancar_juego -crazy_speed
 esperar_ventana
 sleep 1.5
-captura "$TRABAJO/titulo.png"
+captura "$TRABAJO/titulo_g.png"
 cargar_partida g
 captura "$TRABAJO/cargar_en.png"
 clic_ok_ranuras
 sleep 0.5
 captura "$TRABAJO/titulo2.png"
-d=$(diferentes "$TRABAJO/titulo.png" "$TRABAJO/titulo2.png")
+d=$(diferentes "$TRABAJO/titulo_g.png" "$TRABAJO/titulo2.png")
 [ "$d" -lt 2000 ] || fallar "OK in the Load game dialog did not bring the title back ($d pixels)"
 
 nueva_partida
@@ -105,7 +117,7 @@ descripcion=$(head -c 40 "$TRABAJO/ranura.bin" | tr -d '\0')
 echo "$descripcion" | grep -Eq '^[0-9]{2}:[0-9]{2} [0-9]{2}/[0-9]{2}/[0-9]{4} L002 \$000000350$' ||
     fallar "description '$descripcion'"
 
-boton_tienda ok
+salir_tienda
 dejar_el_juego g
 
 # Again, in Spanish.
@@ -113,6 +125,7 @@ cp "$TRABAJO/allegro_es.cfg" "$JUEGO/allegro.cfg"
 arrancar_juego -crazy_speed
 esperar_ventana
 sleep 1.5
+captura "$TRABAJO/titulo_j.png"
 cargar_partida j
 captura "$TRABAJO/cargar_es.png"
 clic_ranura 2
