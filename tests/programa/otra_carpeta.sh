@@ -5,6 +5,8 @@ preparar_juego "$1"
 vaciar_enemigos "$JUEGO"/nivel_1.dat
 otro=$TRABAJO/otro
 mkdir -p "$otro"
+# The settings are read from the current folder: cut-scenes off there too.
+cp "$JUEGO/solvane.cfg" "$otro/"
 iniciar_x
 arrancar_juego_en "$otro" -nosound
 esperar_ventana
