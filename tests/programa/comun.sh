@@ -12,11 +12,16 @@
 #   pulsar NAME...           quick presses, enough for dialogs and menus (they read the
 #                            keyboard buffer, not the key table)
 #   alt LETTER               Alt+LETTER: opens a menu of the title's bar
-#   clic X Y                 a left click at (X, Y) of the 640x480 picture
+#   clic X Y                 a left click at (X, Y) of the 640x480 picture, once the screen
+#                            stands still
 #   salir_del_menu           Game, Exit game, Yes: leaves the title menu
 #   nueva_partida            from the title screen into play at level 1, medium skill
 #   captura FILE             screenshot of the whole X screen
-#   foto NAME                a moment for the screen to settle, then $TRABAJO/NAME.png
+#   quieto FILE              a screenshot once the screen stands still (up to 4 s)
+#   titulo FILE              a screenshot once the title picture is on the screen (up to 20 s)
+#   foto NAME [igual]        $TRABAJO/NAME.png once the screen stands still and differs from
+#                            the last foto (unless "igual") and from $FONDO (when set)
+#   esperar_hasta SECONDS CMD...   runs CMD every 0.2 s until it succeeds; fails after SECONDS
 #   diferencia A B [ZONA]    pixels that differ between two screenshots, in ZONA (WxH+X+Y of
 #                            the 640x480 picture, all of it by default)
 #   sigue_vivo WHAT          fails unless the game still runs
@@ -111,6 +116,8 @@ iniciar_x() {
 
 arrancar_juego_en() {
     RATON_PUESTO=
+    ULTIMA_FOTO=
+    FONDO=
     local dir=$1
     shift
     (cd "$dir" && exec "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
@@ -191,6 +198,8 @@ alt() {
 
 clic() {
     RATON_PUESTO=1
+    # What the last key or click opened must be running before the button goes down.
+    quieto "$TRABAJO/antes_del_clic.png"
     xdotool mousemove --window "$VENTANA" $((OX + $1)) $((OY + $2))
     sleep 0.1
     xdotool mousedown 1
@@ -223,9 +232,58 @@ captura() {
     import -window root "$1"
 }
 
+iguales() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
+}
+
+# The same but for the mouse pointer, which the game draws into the picture.
+parecidas() {
+    [ "$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true)" -lt 400 ]
+}
+
+quieto() {
+    local i
+    captura "$1"
+    for i in $(seq 20); do
+        sleep 0.2
+        captura "$TRABAJO/quieto.png"
+        iguales "$1" "$TRABAJO/quieto.png" && return 0
+        mv "$TRABAJO/quieto.png" "$1"
+    done
+}
+
+titulo() {
+    local i
+    for i in $(seq 100); do
+        quieto "$1"
+        [ "$(convert "$1" -crop "640x480+$OX+$OY" +repage -format %k info:)" -gt 100 ] && return 0
+        sleep 0.2
+    done
+    fallar "no title picture after 20 s"
+}
+
+ULTIMA_FOTO=
+FONDO=
 foto() {
-    sleep 0.3
-    captura "$TRABAJO/$1.png"
+    local f=$TRABAJO/$1.png i
+    sleep 0.2
+    for i in $(seq 25); do
+        quieto "$f"
+        { [ -z "$ULTIMA_FOTO" ] || [ "${2:-}" = igual ] || ! parecidas "$f" "$ULTIMA_FOTO"; } &&
+            { [ -z "$FONDO" ] || ! parecidas "$f" "$FONDO"; } && break
+        sleep 0.2
+    done
+    ULTIMA_FOTO=$f
+}
+
+esperar_hasta() {
+    local n=$(($1 * 5)) i
+    shift
+    for i in $(seq "$n"); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 diferencia() {
