@@ -96,8 +96,12 @@ etiqueta_cambia() {
 }
 clic 240 280
 esperar_hasta 10 etiqueta_cambia teclado teclado_espera || fallar "the Shoot button does not wait for a key"
-pulsar q
-esperar_hasta 10 etiqueta_cambia teclado_espera teclado_q || fallar "the Shoot button shows no new key"
+# A key pressed between the "???" and the emptying of the keyboard buffer is dropped: press again.
+q_tomada() {
+    pulsar q
+    etiqueta_cambia teclado_espera teclado_q
+}
+esperar_hasta 10 q_tomada || fallar "the Shoot button shows no new key"
 clic 240 312
 foto controles_otra_vez
 clic 320 304
