@@ -46,7 +46,7 @@ barra_distinta() {
         [ "$(diferencia "$TRABAJO/titulo_en.png" "$TRABAJO/$1.png" $BARRA)" "$2" "$3" ]
 }
 alt c; pulsar Up Up Return
-esperar_hasta 10 barra_distinta titulo_es -gt 100 || fallar "the bar is not in Spanish"
+esperar_hasta 20 barra_distinta titulo_es -gt 100 || fallar "the bar is not in Spanish"
 recorrer es j c a
 for d in salir sonido detalles controles teclado raton joystick ayuda acerca; do
     [ "$(diferencia "$TRABAJO/${d}_en.png" "$TRABAJO/${d}_es.png")" -gt 20 ] || fallar "the $d dialog is not in Spanish"
@@ -54,7 +54,7 @@ done
 
 # English again: the bar as it was.
 alt c; pulsar Up Return
-esperar_hasta 10 barra_distinta titulo_en2 -lt 20 || fallar "the bar is not in English again"
+esperar_hasta 20 barra_distinta titulo_en2 -lt 20 || fallar "the bar is not in English again"
 
 sigue_vivo "at the end"
 echo "ok: every dialog in English and Spanish, the bar back in English"

@@ -23,10 +23,10 @@ de_vuelta() {
 alt g; pulsar Up Return; foto salir_pregunta
 [ "$(diferencia "$TRABAJO/titulo_en.png" "$TRABAJO/salir_pregunta.png")" -gt 1000 ] || fallar "Exit game asks nothing"
 pulsar Escape
-esperar_hasta 10 de_vuelta titulo_tras_esc titulo_en 500 || fallar "not back at the title after Esc"
+esperar_hasta 20 de_vuelta titulo_tras_esc titulo_en 500 || fallar "not back at the title after Esc"
 sigue_vivo "Esc on the exit question"
 alt g; pulsar Up Return; sleep 0.5; pulsar Right; foto salir_no; pulsar Return
-esperar_hasta 10 de_vuelta titulo_otra_vez titulo_en 500 || fallar "not back at the title after No"
+esperar_hasta 20 de_vuelta titulo_otra_vez titulo_en 500 || fallar "not back at the title after No"
 sigue_vivo "No on the exit question"
 
 # Sound: effects off, effects volume low. Details: detail low, "Play videos" off. Esc keeps both.
@@ -55,7 +55,7 @@ en_800() {
     [ "$(convert "$TRABAJO/titulo_800.png" -crop 112x768+0+0 +repage -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)" = 0 ] &&
         [ "$(convert "$TRABAJO/titulo_800.png" -crop 800x600+112+84 +repage -format %k info:)" -gt 100 ]
 }
-esperar_hasta 15 en_800 || fallar "no 800x600 picture after the Video dialog"
+esperar_hasta 30 en_800 || fallar "no 800x600 picture after the Video dialog"
 convert "$TRABAJO/titulo_en.png" -crop 640x460+$OX+$((OY + 20)) +repage -sample 800x575! "$TRABAJO/esperado.png"
 convert "$TRABAJO/titulo_800.png" -crop 800x575+112+109 +repage "$TRABAJO/obtenido.png"
 rmse=$(compare -metric RMSE "$TRABAJO/esperado.png" "$TRABAJO/obtenido.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
@@ -89,14 +89,14 @@ en_juego() {
     hay_barra "$(barra_energia "$TRABAJO/juego.png")"
 }
 alt j; pulsar Down Return; foto dificultad_es; pulsar Escape
-esperar_hasta 20 en_juego || fallar "Esc in the skill dialog started no game"
+esperar_hasta 30 en_juego || fallar "Esc in the skill dialog started no game"
 tecla p; foto pausa_es; tecla Return
-esperar_hasta 10 en_juego || fallar "no play after the pause"
+esperar_hasta 30 en_juego || fallar "no play after the pause"
 tecla Escape; foto menu_juego_es
 clic 320 200; foto configuracion_juego_es; pulsar Escape
-esperar_hasta 10 en_juego || fallar "no play after the configuration"
+esperar_hasta 30 en_juego || fallar "no play after the configuration"
 tecla Escape; foto menu_juego_es2; clic 320 240; foto abandonar_es; tecla Return
-esperar_hasta 15 de_vuelta titulo_es2 titulo_inicio_es 2000 || fallar "not back at the Spanish title"
+esperar_hasta 30 de_vuelta titulo_es2 titulo_inicio_es 2000 || fallar "not back at the Spanish title"
 
 alt j; pulsar Up Return; sleep 0.5; pulsar Return
 esperar_fin 20

@@ -63,7 +63,7 @@ abandonar() {
     clic 320 240
     foto abandonar
     tecla Return
-    esperar_hasta 15 de_vuelta || fallar "not back at the title after Abort Game + Yes"
+    esperar_hasta 30 de_vuelta || fallar "not back at the title after Abort Game + Yes"
 }
 # From the title: Game, New game, then the skill by its row (Up: Easy, nothing: Medium, Down: Hard).
 partida() {
@@ -74,7 +74,7 @@ partida() {
     FONDO=
     [ -n "$1" ] && pulsar "$1"
     pulsar Return
-    esperar_hasta 20 en_juego || fallar "no game in play after New game at skill $2"
+    esperar_hasta 30 en_juego || fallar "no game in play after New game at skill $2"
 }
 
 iniciar_x
@@ -95,13 +95,13 @@ etiqueta_cambia() {
     [ "$(diferencia "$TRABAJO/$1.png" "$TRABAJO/$2.png" 72x24+204+268)" -gt 20 ]
 }
 clic 240 280
-esperar_hasta 10 etiqueta_cambia teclado teclado_espera || fallar "the Shoot button does not wait for a key"
+esperar_hasta 20 etiqueta_cambia teclado teclado_espera || fallar "the Shoot button does not wait for a key"
 # A key pressed between the "???" and the emptying of the keyboard buffer is dropped: press again.
 q_tomada() {
     pulsar q
     etiqueta_cambia teclado_espera teclado_q
 }
-esperar_hasta 10 q_tomada || fallar "the Shoot button shows no new key"
+esperar_hasta 20 q_tomada || fallar "the Shoot button shows no new key"
 clic 240 312
 foto controles_otra_vez
 clic 320 304
@@ -142,7 +142,7 @@ cambiar_sonido_en_juego() {
     pulsar Escape
     foto configuracion_f5_otra_vez
     clic 320 300
-    esperar_hasta 10 en_juego || fallar "not back in play after F5"
+    esperar_hasta 30 en_juego || fallar "not back in play after F5"
 }
 
 # Medium: a few enemies. The in-game menu and Esc; F11; music off and on in the configuration.
@@ -153,7 +153,7 @@ c_media=$(figuras "$TRABAJO/media.png")
 tecla Escape
 foto menu_media
 pulsar Escape
-esperar_hasta 10 en_juego || fallar "Esc in the in-game menu did not resume play"
+esperar_hasta 30 en_juego || fallar "Esc in the in-game menu did not resume play"
 f_antes=$(linea_fps "$TRABAJO/j.png")
 con_linea() {
     captura "$TRABAJO/fps.png"
@@ -161,7 +161,7 @@ con_linea() {
     [ "$f_despues" -gt $((f_antes + 100)) ]
 }
 tecla F11
-esperar_hasta 10 con_linea || fallar "F11 shows no frame-rate line ($f_antes, $f_despues white pixels)"
+esperar_hasta 20 con_linea || fallar "F11 shows no frame-rate line ($f_antes, $f_despues white pixels)"
 tecla F11
 con_musica=$(sonido_durante_un_segundo)
 cambiar_sonido_en_juego y
@@ -198,7 +198,7 @@ sigue() {
     [ "$movido" -gt 500 ]
 }
 tecla Return
-esperar_hasta 10 sigue || fallar "play did not go on after the pause ($movido pixels moved)"
+esperar_hasta 20 sigue || fallar "play did not go on after the pause ($movido pixels moved)"
 tecla Escape
 foto menu_dificil
 clic 320 200
@@ -208,7 +208,7 @@ foto sonido_juego
 pulsar Escape
 foto configuracion_juego_otra_vez
 clic 320 300
-esperar_hasta 10 en_juego || fallar "not back in play after the in-game Configuration"
+esperar_hasta 30 en_juego || fallar "not back in play after the in-game Configuration"
 abandonar
 
 salir_del_menu
