@@ -13,7 +13,7 @@
 #                            keyboard buffer, not the key table)
 #   alt LETTER               Alt+LETTER: opens a menu of the title's bar
 #   clic X Y                 a left click at (X, Y) of the 640x480 picture, once the screen
-#                            stands still
+#                            stands still, repeated until the screen changes
 #   salir_del_menu           Game, Exit game, Yes: leaves the title menu
 #   nueva_partida            from the title screen into play at level 1, medium skill
 #   captura FILE             screenshot of the whole X screen
@@ -198,14 +198,22 @@ alt() {
 
 clic() {
     RATON_PUESTO=1
-    # What the last key or click opened must be running before the button goes down.
-    quieto "$TRABAJO/antes_del_clic.png"
     xdotool mousemove --window "$VENTANA" $((OX + $1)) $((OY + $2))
     sleep 0.1
-    xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
-    sleep 0.3
+    # What the last key or click opened must be running before the button goes down.
+    quieto "$TRABAJO/antes_del_clic.png"
+    local n i
+    # A loaded game may poll the button only after it is up again: then it is clicked again.
+    for n in 1 2 3; do
+        xdotool mousedown 1
+        sleep 0.2
+        xdotool mouseup 1
+        for i in $(seq 25); do
+            sleep 0.2
+            captura "$TRABAJO/tras_el_clic.png"
+            iguales "$TRABAJO/antes_del_clic.png" "$TRABAJO/tras_el_clic.png" || return 0
+        done
+    done
 }
 
 # On a menu of the bar, Up then Return picks its last item, Down then Return its first; Return
