@@ -92,26 +92,20 @@ FIN
     export PATH="$TRABAJO/bin:$PATH"
 }
 
+# The server picks a free display number itself (-displayfd) and writes it once it is ready:
+# two scripts started together can never take the same one.
 iniciar_x() {
-    local n
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$TRABAJO/xvfb.log" 2>&1 &
-        PID_X=$!
-        local i
-        for i in $(seq 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
-            kill -0 "$PID_X" 2>/dev/null || break
-            sleep 0.1
-        done
-        if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$PID_X" 2>/dev/null; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        parar "$PID_X"
-        PID_X=
+    local i n=
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TRABAJO/pantalla" >"$TRABAJO/xvfb.log" 2>&1 &
+    PID_X=$!
+    for i in $(seq 100); do
+        n=$(tr -dc 0-9 < "$TRABAJO/pantalla" 2>/dev/null)
+        [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$PID_X" 2>/dev/null || fallar "Xvfb did not start: $(cat "$TRABAJO/xvfb.log")"
+        sleep 0.1
     done
-    fallar "no free X display"
+    [ -n "$n" ] || fallar "no free X display"
+    export DISPLAY=":$n"
 }
 
 arrancar_juego_en() {
