@@ -93,10 +93,11 @@ FIN
 }
 
 # The server picks a free display number itself (-displayfd) and writes it once it is ready:
-# two scripts started together can never take the same one.
+# two scripts started together can never take the same one. No reset when the game, its last
+# client, leaves: a game started again at that moment could not connect.
 iniciar_x() {
     local i n=
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TRABAJO/pantalla" >"$TRABAJO/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$TRABAJO/pantalla" >"$TRABAJO/xvfb.log" 2>&1 &
     PID_X=$!
     for i in $(seq 100); do
         n=$(tr -dc 0-9 < "$TRABAJO/pantalla" 2>/dev/null)
@@ -212,7 +213,9 @@ clic() {
 
 # On a menu of the bar, Up then Return picks its last item, Down then Return its first; Return
 # on an alert answers its first button.
+# Both wait for the title first: the title loop empties the keyboard buffer before it draws.
 salir_del_menu() {
+    titulo "$TRABAJO/antes_de_salir.png"
     alt g
     tecla Up
     tecla Return
@@ -223,6 +226,7 @@ salir_del_menu() {
 # Every step between the title and play goes here, so the scripts follow the game's start.
 nueva_partida() {
     # Game, New game; the skill dialog opens on Medium.
+    titulo "$TRABAJO/antes_de_jugar.png"
     alt g
     tecla Down
     tecla Return
