@@ -14,7 +14,8 @@
 #   pulsar NAME...           quick presses, enough for dialogs and menus (they read the
 #                            keyboard buffer, not the key table)
 #   alt LETTER               Alt+LETTER: opens a menu of the title's bar
-#   clic X Y                 a left click at (X, Y) of the 640x480 picture
+#   clic X Y                 a left click at (X, Y) of the 640x480 picture, once the screen
+#                            stands still, repeated until the screen changes
 #   salir_del_menu           Game, Exit game, Yes: leaves the title menu
 #   nueva_partida [ver]      from the title screen into play at level 1, medium skill, through
 #                            the intro, the shop and the level's opening cut-scene; with "ver"
@@ -29,7 +30,11 @@
 #   sin_videos               cut-scenes off in the copy's solvane.cfg
 #   hay_videos               whether the copy's solvane.cfg leaves them on
 #   captura FILE             screenshot of the whole X screen
-#   foto NAME                a moment for the screen to settle, then $TRABAJO/NAME.png
+#   quieto FILE              a screenshot once the screen stands still (up to 4 s)
+#   titulo FILE              a screenshot once the title picture is on the screen (up to 20 s)
+#   foto NAME [igual]        $TRABAJO/NAME.png once the screen stands still and differs from
+#                            the last foto (unless "igual") and from $FONDO (when set)
+#   esperar_hasta SECONDS CMD...   runs CMD every 0.2 s until it succeeds; fails after SECONDS
 #   diferencia A B [ZONA]    pixels that differ between two screenshots, in ZONA (WxH+X+Y of
 #                            the 640x480 picture, all of it by default)
 #   sigue_vivo WHAT          fails unless the game still runs
@@ -102,30 +107,27 @@ FIN
     export PATH="$TRABAJO/bin:$PATH"
 }
 
-# The server picks a free display itself (-displayfd): scripts of several checkouts may run at once.
+# The server picks a free display number itself (-displayfd) and writes it once it is ready:
+# two scripts started together can never take the same one. No reset when the game, its last
+# client, leaves: a game started again at that moment could not connect.
 iniciar_x() {
-    local num="$TRABAJO/xvfb.num" i
-    : >"$num"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$num" >"$TRABAJO/xvfb.log" 2>&1 &
+    local i n=
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$TRABAJO/pantalla" >"$TRABAJO/xvfb.log" 2>&1 &
     PID_X=$!
     for i in $(seq 100); do
-        [ -s "$num" ] && break
-        kill -0 "$PID_X" 2>/dev/null || break
+        n=$(tr -dc 0-9 < "$TRABAJO/pantalla" 2>/dev/null)
+        [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$PID_X" 2>/dev/null || fallar "Xvfb did not start: $(cat "$TRABAJO/xvfb.log")"
         sleep 0.1
     done
-    local n
-    n=$(tr -dc '0-9' <"$num")
-    if [ -n "$n" ] && kill -0 "$PID_X" 2>/dev/null; then
-        export DISPLAY=":$n"
-        return 0
-    fi
-    parar "$PID_X"
-    PID_X=
-    fallar "no X display: $(cat "$TRABAJO/xvfb.log")"
+    [ -n "$n" ] || fallar "no free X display"
+    export DISPLAY=":$n"
 }
 
 arrancar_juego_en() {
     RATON_PUESTO=
+    ULTIMA_FOTO=
+    FONDO=
     local dir=$1
     shift
     (cd "$dir" && exec "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
@@ -216,15 +218,27 @@ clic() {
     RATON_PUESTO=1
     xdotool mousemove --window "$VENTANA" $((OX + $1)) $((OY + $2))
     sleep 0.1
-    xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
-    sleep 0.3
+    # What the last key or click opened must be running before the button goes down.
+    quieto "$TRABAJO/antes_del_clic.png"
+    local n i
+    # A loaded game may poll the button only after it is up again: then it is clicked again.
+    for n in 1 2 3; do
+        xdotool mousedown 1
+        sleep 0.2
+        xdotool mouseup 1
+        for i in $(seq 25); do
+            sleep 0.2
+            captura "$TRABAJO/tras_el_clic.png"
+            iguales "$TRABAJO/antes_del_clic.png" "$TRABAJO/tras_el_clic.png" || return 0
+        done
+    done
 }
 
 # On a menu of the bar, Up then Return picks its last item, Down then Return its first; Return
 # on an alert answers its first button.
+# Both wait for the title first: the title loop empties the keyboard buffer before it draws.
 salir_del_menu() {
+    titulo "$TRABAJO/antes_de_salir.png"
     alt g
     tecla Up
     tecla Return
@@ -235,6 +249,7 @@ salir_del_menu() {
 # Every step between the title and play goes here, so the scripts follow the game's start.
 nueva_partida() {
     # Game, New game; the skill dialog opens on Medium.
+    titulo "$TRABAJO/antes_de_jugar.png"
     alt g
     tecla Down
     tecla Return
@@ -383,9 +398,58 @@ captura() {
     import -window root "$1"
 }
 
+iguales() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
+}
+
+# The same but for the mouse pointer, which the game draws into the picture.
+parecidas() {
+    [ "$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true)" -lt 400 ]
+}
+
+quieto() {
+    local i
+    captura "$1"
+    for i in $(seq 20); do
+        sleep 0.2
+        captura "$TRABAJO/quieto.png"
+        iguales "$1" "$TRABAJO/quieto.png" && return 0
+        mv "$TRABAJO/quieto.png" "$1"
+    done
+}
+
+titulo() {
+    local i
+    for i in $(seq 100); do
+        quieto "$1"
+        [ "$(convert "$1" -crop "640x480+$OX+$OY" +repage -format %k info:)" -gt 100 ] && return 0
+        sleep 0.2
+    done
+    fallar "no title picture after 20 s"
+}
+
+ULTIMA_FOTO=
+FONDO=
 foto() {
-    sleep 0.3
-    captura "$TRABAJO/$1.png"
+    local f=$TRABAJO/$1.png i
+    sleep 0.2
+    for i in $(seq 25); do
+        quieto "$f"
+        { [ -z "$ULTIMA_FOTO" ] || [ "${2:-}" = igual ] || ! parecidas "$f" "$ULTIMA_FOTO"; } &&
+            { [ -z "$FONDO" ] || ! parecidas "$f" "$FONDO"; } && break
+        sleep 0.2
+    done
+    ULTIMA_FOTO=$f
+}
+
+esperar_hasta() {
+    local n=$(($1 * 5)) i
+    shift
+    for i in $(seq "$n"); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 diferencia() {

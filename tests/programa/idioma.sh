@@ -10,6 +10,8 @@ BARRA=200x12+0+0
 # letters of Game, Configuration and Help.
 recorrer() {
     local l=$1 j=$2 c=$3 a=$4
+    # Every picture is of a menu or dialog over the title.
+    FONDO=$TRABAJO/titulo_$l.png
     if [ "$l" = es ]; then
         alt "$j"; foto "juego_$l"; pulsar Escape
         alt "$c"; foto "configuracion_$l"; pulsar Escape
@@ -19,35 +21,40 @@ recorrer() {
     alt "$c"; pulsar Down Return; foto "sonido_$l"; pulsar Escape
     alt "$c"; pulsar Down Down Down Return; foto "detalles_$l"; pulsar Escape
     alt "$c"; pulsar Down Down Return; foto "controles_$l"
-    clic 320 196; foto "teclado_$l"; clic 240 312
-    clic 320 232; foto "raton_$l"; pulsar Escape
-    clic 320 268; foto "joystick_$l"; pulsar Return
-    sleep 0.3
+    clic 320 196; foto "teclado_$l"
+    clic 240 312; foto "controles_b_$l"
+    clic 320 232; foto "raton_$l"; pulsar Escape; foto "controles_c_$l"
+    clic 320 268; foto "joystick_$l"; pulsar Return; foto "controles_d_$l"
     clic 320 304
     alt "$a"; pulsar Down Return; foto "ayuda_$l"; pulsar Escape
     alt "$a"; pulsar Up Return; foto "acerca_$l"; pulsar Escape
-    sleep 0.5
+    FONDO=
     sigue_vivo "after the dialogs in $l"
 }
 
 iniciar_x
 arrancar_juego
 esperar_ventana
-sleep 1.5
-captura "$TRABAJO/titulo_en.png"
+titulo "$TRABAJO/titulo_en.png"
 recorrer en g c h
 
 # Spanish: the bar at once, and every dialog.
-alt c; pulsar Up Up Return; foto titulo_es
-[ "$(diferencia "$TRABAJO/titulo_en.png" "$TRABAJO/titulo_es.png" $BARRA)" -gt 100 ] || fallar "the bar is not in Spanish"
+# The title with its menus closed ($1.png), whose bar compares with the English one by $2 $3.
+barra_distinta() {
+    quieto "$TRABAJO/$1.png"
+    [ "$(diferencia "$TRABAJO/titulo_en.png" "$TRABAJO/$1.png" 640x468+0+12)" -lt 500 ] &&
+        [ "$(diferencia "$TRABAJO/titulo_en.png" "$TRABAJO/$1.png" $BARRA)" "$2" "$3" ]
+}
+alt c; pulsar Up Up Return
+esperar_hasta 20 barra_distinta titulo_es -gt 100 || fallar "the bar is not in Spanish"
 recorrer es j c a
 for d in salir sonido detalles controles teclado raton joystick ayuda acerca; do
     [ "$(diferencia "$TRABAJO/${d}_en.png" "$TRABAJO/${d}_es.png")" -gt 20 ] || fallar "the $d dialog is not in Spanish"
 done
 
 # English again: the bar as it was.
-alt c; pulsar Up Return; foto titulo_en2
-[ "$(diferencia "$TRABAJO/titulo_en.png" "$TRABAJO/titulo_en2.png" $BARRA)" -lt 20 ] || fallar "the bar is not in English again"
+alt c; pulsar Up Return
+esperar_hasta 20 barra_distinta titulo_en2 -lt 20 || fallar "the bar is not in English again"
 
 sigue_vivo "at the end"
 echo "ok: every dialog in English and Spanish, the bar back in English"

@@ -10,7 +10,7 @@ vaciar_enemigos "$JUEGO/nivel_1.dat"
 empezar_partida() {
     local i barra
     nueva_partida
-    for i in $(seq 20); do
+    for i in $(seq 40); do
         sleep 0.5
         captura "$TRABAJO/juego.png"
         barra=$(barra_energia "$TRABAJO/juego.png")

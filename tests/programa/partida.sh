@@ -53,53 +53,60 @@ en_juego() {
     captura "$TRABAJO/j.png"
     hay_barra "$(barra_energia "$TRABAJO/j.png")"
 }
+de_vuelta() {
+    quieto "$TRABAJO/titulo_otra_vez.png"
+    [ "$(diferencia "$TRABAJO/titulo.png" "$TRABAJO/titulo_otra_vez.png")" -lt 2000 ]
+}
 abandonar() {
     tecla Escape
-    sleep 0.5
-    captura "$TRABAJO/menu_juego.png"
+    foto menu_juego
     clic 320 240
-    sleep 0.3
-    captura "$TRABAJO/abandonar.png"
+    foto abandonar
     tecla Return
-    sleep 1
-    captura "$TRABAJO/titulo_otra_vez.png"
-    d=$(compare -metric AE -fuzz 2% "$TRABAJO/titulo.png" "$TRABAJO/titulo_otra_vez.png" null: 2>&1 || true)
-    [ "$d" -lt 2000 ] || fallar "not back at the title after Abort Game + Yes ($d pixels differ)"
+    esperar_hasta 30 de_vuelta || fallar "not back at the title after Abort Game + Yes"
 }
 # From the title: Game, New game, then the skill by its row (Up: Easy, nothing: Medium, Down: Hard).
 partida() {
     alt g
-    tecla Down
-    tecla Return
-    sleep 0.5
-    captura "$TRABAJO/dificultad_$2.png"
-    [ -n "$1" ] && tecla "$1"
-    tecla Return
+    pulsar Down Return
+    FONDO=$TRABAJO/titulo.png
+    foto "dificultad_$2"
+    FONDO=
+    [ -n "$1" ] && pulsar "$1"
+    pulsar Return
     salir_tienda
-    local i
-    for i in $(seq 20); do en_juego && return 0; sleep 0.3; done
-    fallar "no game in play after New game at skill $2"
+    esperar_hasta 30 en_juego || fallar "no game in play after New game at skill $2"
 }
 
 iniciar_x
 arrancar_juego -meldavin
 esperar_ventana
-sleep 1.5
-captura "$TRABAJO/titulo.png"
+titulo "$TRABAJO/titulo.png"
 
-# Configuration, Controls, Keyboard config: Shoot, then Q; OK, OK.
+# Configuration, Controls, Keyboard config: Shoot, then Q once it waits ("???"); OK, OK.
+FONDO=$TRABAJO/titulo.png
 alt c
-tecla Down
-tecla Down
-tecla Return
-sleep 0.5
+pulsar Down Down Return
+foto controles
 clic 320 196
+foto teclado
+# The Shoot button's label: "???" while it waits, then the key's name.
+etiqueta_cambia() {
+    quieto "$TRABAJO/$2.png"
+    [ "$(diferencia "$TRABAJO/$1.png" "$TRABAJO/$2.png" 72x24+204+268)" -gt 20 ]
+}
 clic 240 280
-tecla q
-sleep 0.3
-captura "$TRABAJO/teclado_q.png"
+esperar_hasta 20 etiqueta_cambia teclado teclado_espera || fallar "the Shoot button does not wait for a key"
+# A key pressed between the "???" and the emptying of the keyboard buffer is dropped: press again.
+q_tomada() {
+    pulsar q
+    etiqueta_cambia teclado_espera teclado_q
+}
+esperar_hasta 20 q_tomada || fallar "the Shoot button shows no new key"
 clic 240 312
+foto controles_otra_vez
 clic 320 304
+FONDO=
 
 # Easy: no enemy. Idle, Z held, Q held.
 partida Up facil
@@ -128,14 +135,15 @@ sonido_durante_un_segundo() {
 # F5, Sound, the Music box (and the Sound box when $1 is given), Esc, OK of the Configuration.
 cambiar_sonido_en_juego() {
     tecla F5
-    sleep 0.5
+    foto configuracion_f5
     clic 320 200
+    foto sonido_f5
     clic 255 236
     [ -n "${1:-}" ] && clic 255 204
     pulsar Escape
-    sleep 0.3
+    foto configuracion_f5_otra_vez
     clic 320 300
-    sleep 0.5
+    esperar_hasta 30 en_juego || fallar "not back in play after F5"
 }
 
 # Medium: a few enemies. The in-game menu and Esc; F11; music off and on in the configuration.
@@ -144,16 +152,17 @@ sleep 1
 captura "$TRABAJO/media.png"
 c_media=$(figuras "$TRABAJO/media.png")
 tecla Escape
-sleep 0.5
-tecla Escape
-sleep 0.5
-en_juego || fallar "Esc in the in-game menu did not resume play"
+foto menu_media
+pulsar Escape
+esperar_hasta 30 en_juego || fallar "Esc in the in-game menu did not resume play"
 f_antes=$(linea_fps "$TRABAJO/j.png")
+con_linea() {
+    captura "$TRABAJO/fps.png"
+    f_despues=$(linea_fps "$TRABAJO/fps.png")
+    [ "$f_despues" -gt $((f_antes + 100)) ]
+}
 tecla F11
-sleep 0.5
-captura "$TRABAJO/fps.png"
-f_despues=$(linea_fps "$TRABAJO/fps.png")
-[ "$f_despues" -gt $((f_antes + 100)) ] || fallar "F11 shows no frame-rate line ($f_antes, $f_despues white pixels)"
+esperar_hasta 20 con_linea || fallar "F11 shows no frame-rate line ($f_antes, $f_despues white pixels)"
 tecla F11
 con_musica=$(sonido_durante_un_segundo)
 cambiar_sonido_en_juego y
@@ -173,34 +182,34 @@ c_dificil=$(figuras "$TRABAJO/dificil.png")
     fallar "the skills show $c_facil, $c_media, $c_dificil figure pixels (easy, medium, hard)"
 barra_juego=$(barra_energia "$TRABAJO/dificil.png")
 tecla p
-sleep 0.5
-captura "$TRABAJO/pausa.png"
+foto pausa
 sleep 0.5
 captura "$TRABAJO/pausa2.png"
 zona_juego "$TRABAJO/pausa.png" "$TRABAJO/pa.png"
 zona_juego "$TRABAJO/pausa2.png" "$TRABAJO/pb.png"
-quieto=$(compare -metric AE "$TRABAJO/pa.png" "$TRABAJO/pb.png" null: 2>&1 || true)
-[ "$quieto" = 0 ] || fallar "the picture moves during the pause ($quieto pixels)"
+parado=$(compare -metric AE "$TRABAJO/pa.png" "$TRABAJO/pb.png" null: 2>&1 || true)
+[ "$parado" = 0 ] || fallar "the picture moves during the pause ($parado pixels)"
 barra_pausa=$(barra_energia "$TRABAJO/pausa.png")
 [ "${barra_pausa%,*}" -lt $((${barra_juego%,*} - 20)) ] ||
     fallar "the picture is not dimmed in the pause (bar red ${barra_juego%,*}, paused ${barra_pausa%,*})"
+sigue() {
+    captura "$TRABAJO/sigue.png"
+    zona_juego "$TRABAJO/sigue.png" "$TRABAJO/pc.png"
+    movido=$(compare -metric AE "$TRABAJO/pb.png" "$TRABAJO/pc.png" null: 2>&1 || true)
+    [ "$movido" -gt 500 ]
+}
 tecla Return
-sleep 0.5
-captura "$TRABAJO/sigue.png"
-zona_juego "$TRABAJO/sigue.png" "$TRABAJO/pc.png"
-movido=$(compare -metric AE "$TRABAJO/pb.png" "$TRABAJO/pc.png" null: 2>&1 || true)
-[ "$movido" -gt 500 ] || fallar "play did not go on after the pause ($movido pixels moved)"
+esperar_hasta 20 sigue || fallar "play did not go on after the pause ($movido pixels moved)"
 tecla Escape
-sleep 0.5
+foto menu_dificil
 clic 320 200
-captura "$TRABAJO/configuracion_juego.png"
+foto configuracion_juego
 clic 320 200
-captura "$TRABAJO/sonido_juego.png"
-tecla Escape
-sleep 0.3
+foto sonido_juego
+pulsar Escape
+foto configuracion_juego_otra_vez
 clic 320 300
-sleep 0.3
-en_juego || fallar "not back in play after the in-game Configuration"
+esperar_hasta 30 en_juego || fallar "not back in play after the in-game Configuration"
 abandonar
 
 salir_del_menu
