@@ -211,6 +211,7 @@ clic() {
 # On a menu of the bar, Up then Return picks its last item, Down then Return its first; Return
 # on an alert answers its first button.
 salir_del_menu() {
+    esperar_titulo
     alt g
     tecla Up
     tecla Return
