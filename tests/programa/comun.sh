@@ -156,8 +156,10 @@ ventana_abierta() {
     VENTANA=$(xdotool search --pid "$PID_JUEGO" 2>/dev/null | head -n 1)
     [ -z "$VENTANA" ] && VENTANA=$(xdotool search --name solvane 2>/dev/null | head -n 1)
     [ -n "$VENTANA" ] && return 0
-    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended before it opened a window"
-    return 1
+    kill -0 "$PID_JUEGO" 2>/dev/null && return 1
+    local x="the X server $DISPLAY still runs"
+    [ -n "$PID_X" ] && ! kill -0 "$PID_X" 2>/dev/null && x="the X server $DISPLAY is gone: $(tail -n 3 "$TRABAJO/xvfb.log")"
+    fallar "the game ended before it opened a window ($x)"
 }
 
 esperar_ventana() {
