@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "startup/verificar.h"
+
 struct teclado teclado;
 
 int nivel_detalle = 10;
@@ -135,6 +137,9 @@ void cargar_configuracion(void)
 {
     int tam, estado;
     char *texto = leer_texto_config(&tam, &estado);
+    // Only the copy the parser reads: the writer keeps the player's own bytes.
+    if (texto)
+        limpiar_texto_config(texto, tam);
     set_config_data(texto ? texto : "", tam);
     free(texto);
     for (int i = 0; i < NUM_AJUSTES; i++) {

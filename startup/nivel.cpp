@@ -7,6 +7,7 @@
 #include "startup/comun.h"
 #include "startup/data.h"
 #include "startup/datafile.h"
+#include "startup/verificar.h"
 #include "world/juego.h"
 
 struct info_nivel info_nivel;
@@ -108,7 +109,7 @@ int cargar_nivel(int nivel, int solo_comprobar)
 
     // Found by name; anything but a bitmap cannot be stretched, so it counts as missing.
     DATAFILE *fondo = find_datafile_object(datafile_nivel, "mapa_fondo");
-    if (!fondo || fondo->type != DAT_BITMAP || !fondo->dat)
+    if (!fondo || fondo->type != DAT_BITMAP || !bitmap_dibujable((BITMAP *)fondo->dat))
         levantar_error("ERROR: no existe mapa_fondo en el nivel!");
 
     if (mapa_fondo)

@@ -199,9 +199,10 @@ static int comprobar_fli(const bytes &b)
     return 0;
 }
 
-// Module headers: the magic, counts the music library accepts, and the tables the counts
-// announce inside the object. Then the music library reads the module from memory: what it
-// refuses would make the datafile loader fail half-way, which frees memory twice.
+// Module headers: the magic, counts the music library accepts, a starting tempo of 32..255, row
+// counts of 1..256, and the tables the counts announce inside the object. Then the music library
+// reads the module from memory: what it refuses would make the datafile loader fail half-way,
+// which frees memory twice.
 static int comprobar_modulo(const bytes &b, int tipo)
 {
     const char *datos = (const char *)b.data();
@@ -213,22 +214,41 @@ static int comprobar_modulo(const bytes &b, int tipo)
         if (i16(b, 58) != 0x0104 || i32(b, 60) != 0x114 || 60 + 0x114 > tam) return -1;
         int ordenes = i16(b, 64), canales = i16(b, 68), patrones = i16(b, 70), instr = i16(b, 72);
         if (ordenes < 1 || ordenes > 256 || patrones > 256 || instr > 128 || canales > DUMB_IT_N_CHANNELS) return -1;
+        // On loading the music library walks the whole song tick by tick: it divides by the starting
+        // tempo, and a starting speed or tempo past the trackers' own ranges makes that walk endless.
+        if (i16(b, 76) > 255 || i16(b, 78) < 32 || i16(b, 78) > 255) return -1;
+        // Patterns follow the header, each with its row count (a pattern of no rows never ends).
+        int64_t p = 60 + 0x114;
+        for (int i = 0; i < patrones; i++) {
+            if (p + 9 > tam || i32(b, (size_t)p) != 9 || b[(size_t)p + 4] != 0) return -1;
+            int filas = i16(b, (size_t)p + 5);
+            if (filas < 1 || filas > 256) return -1;
+            p += 9 + i16(b, (size_t)p + 7);
+        }
+        if (p > tam) return -1;
         if (!(df = dumbfile_open_memory(datos, tam))) return -1;
         duh = dumb_read_xm_quick(df);
     } else if (tipo == DAT_ID('I', 'T', ' ', ' ')) {
         if (tam < 0xC0 || memcmp(datos, "IMPM", 4) != 0) return -1;
         int64_t ordenes = i16(b, 0x20), instr = i16(b, 0x22), muestras = i16(b, 0x24), patrones = i16(b, 0x26);
-        if (ordenes < 1 || instr > 256 || muestras > 256 || patrones > 256) return -1;
+        if (ordenes < 1 || instr > 256 || muestras > 256 || patrones > 256 || b[0x33] < 32) return -1;
         int64_t tablas = 0xC0 + ordenes;
         if (tablas + 4 * (instr + muestras + patrones) > tam) return -1;
         for (int64_t i = 0; i < instr + muestras + patrones; i++)
             if (i32(b, (size_t)(tablas + 4 * i)) >= tam) return -1;
+        for (int64_t i = instr + muestras; i < instr + muestras + patrones; i++) {
+            int64_t p = i32(b, (size_t)(tablas + 4 * i));
+            if (p == 0) continue;  // an empty pattern
+            if (p + 8 > tam) return -1;
+            int filas = i16(b, (size_t)p + 2);
+            if (filas < 1 || filas > 256) return -1;
+        }
         if (!(df = dumbfile_open_memory(datos, tam))) return -1;
         duh = dumb_read_it_quick(df);
     } else {
         if (tam < 0x60 || memcmp(datos + 0x2C, "SCRM", 4) != 0) return -1;
         int64_t ordenes = i16(b, 0x20), muestras = i16(b, 0x22), patrones = i16(b, 0x24);
-        if (ordenes < 1 || muestras > 256 || patrones > 256) return -1;
+        if (ordenes < 1 || muestras > 256 || patrones > 256 || b[0x32] < 32) return -1;
         int64_t tablas = 0x60 + ordenes;
         if (tablas + 2 * (muestras + patrones) > tam) return -1;
         for (int64_t i = 0; i < muestras + patrones; i++)
@@ -281,7 +301,10 @@ static int comprobar_objetos(PACKFILE *f, int nivel, bytes *buf)
         if (!trozo) return -1;
         long tam = trozo->normal.todo;
         int mal;
-        if (tipo == DAT_FILE) {
+        // A packed size of INT_MIN stays negative once the library negates it.
+        if (tam < 0) {
+            mal = 1;
+        } else if (tipo == DAT_FILE) {
             mal = comprobar_objetos(trozo, nivel + 1, buf);
         } else {
             mal = leer_bloque(trozo, tam, buf) || comprobar_objeto(*buf, tipo);

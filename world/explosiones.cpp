@@ -167,7 +167,9 @@ static int de_arriba_abajo(struct explosion *primera, BITMAP *destino)
         return 0;
     capa.clear();
     for (struct explosion *e = primera; e; e = e->sig) {
-        if (!e->bmp || bitmap_color_depth(e->bmp) != 8 || !is_memory_bitmap(e->bmp))
+        // Scales far beyond the game's (at most a few times the sprite) go the plain way too.
+        if (!e->bmp || bitmap_color_depth(e->bmp) != 8 || !is_memory_bitmap(e->bmp) ||
+            e->escala <= 0 || e->escala > itofix(32))
             return 0;
         capa.push_back(e);
     }

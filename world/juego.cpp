@@ -301,6 +301,9 @@ void jugar(int continuar)
         }
 
         jugando = 0;
+        // Asked just as the level ended.
+        if (fin_pedido)
+            terminar_a_peticion();
         acabar_nivel(-1);
     }
 

@@ -207,7 +207,8 @@ void trazar_linea(BITMAP *destino, int x1, int y1, int x2, int y2, int color)
     }
     trazo &t = lineas[dy + ALCANCE_TRAZO][dx + ALCANCE_TRAZO];
     if (!t.hecho)
-        aprender(&t, mayor(dx, dy), [&](BITMAP *b, int x, int y) { line(b, x, y, x + dx, y + dy, 0); });
+        aprender(&t, mayor(dx, dy),
+                 [&](BITMAP *b, int x, int y) { line(b, x, y, x + dx, y + dy, 0); });
     estampar(destino, t, x1, y1, color);
 }
 

@@ -33,14 +33,14 @@ std::string texto_guion()
 {
     std::string t;
     t += "# Solvane game script: cut-scenes and levels.\n\n";
-    t += "[cine]\ngame_intro = null\ngame_over = null\n";
+    t += "[cine]\ngame_intro = intro.dat\ngame_over = gameover.dat\n";
     for (int i = 0; i < NUM_NIVELES; i++) {
         const descripcion_nivel &d = descripciones[i];
         char buf[1024];
         snprintf(buf, sizeof buf,
-                 "\n[nivel_%d]\nlevel_dat = nivel_%d.dat\ncine_in = null\ncine_out = null\n"
+                 "\n[nivel_%d]\nlevel_dat = nivel_%d.dat\ncine_in = cine_in_%d.dat\ncine_out = cine_out_%d.dat\n"
                  "titulo = %s\ntexto = %s\nclima_c = %d\nclima_t = %d\nclima_d = %d\n",
-                 i + 1, i + 1, d.titulo, d.texto, d.clima_c, d.clima_t, d.clima_d);
+                 i + 1, i + 1, i + 1, i + 1, d.titulo, d.texto, d.clima_c, d.clima_t, d.clima_d);
         t += buf;
     }
     return t;

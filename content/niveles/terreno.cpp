@@ -761,12 +761,12 @@ static void hitos_industria(nivel_gen &n, lienzo &l)
 {
     azar_gen az = {n.semilla ^ 0x70ABu};
     int torres = 0, naves = 0;
-    for (int intento = 0; intento < 400 && (torres < 3 || naves < 3); intento++) {
+    for (int intento = 0; intento < 3000 && (torres < 5 || naves < 5); intento++) {
         float x = (float)azar_rango(az, 40, 560), y = (float)azar_rango(az, 60, ALTO_NIVEL - 60);
-        if (torres < 3 && azar_rango(az, 0, 1) && lote_libre(n, x - 40, y - 40, x + 46, y + 46)) {
+        if (torres < 5 && azar_rango(az, 0, 1) && lote_libre(n, x - 40, y - 40, x + 46, y + 46)) {
             torre_refrigeracion(l, x, y, 38, 14, n.semilla + 500 + torres);
             torres++;
-        } else if (naves < 3 && lote_libre(n, x - 50, y - 24, x + 58, y + 30)) {
+        } else if (naves < 5 && lote_libre(n, x - 50, y - 24, x + 58, y + 30)) {
             nave_fabrica(l, (int)x - 50, (int)y - 24, (int)x + 50, (int)y + 22, n.semilla + 600 + naves);
             naves++;
         }

@@ -85,8 +85,8 @@ static void leer_opciones(int argc, char **argv, struct opciones *o)
         } else if (!strcmp(argv[i], "--solo-estres")) {
             o->solo_estres = 1;
         } else {
-            printf("usage: %s [--ticks N] [--estres N] [--vueltas N] [--huella] [--rapido] [--solo-estres] "
-                   "[--escena K] [--nivel N]\n", argv[0]);
+            printf("usage: %s [--ticks N] [--estres N] [--vueltas N] [--huella] [--rapido] "
+                   "[--solo-estres] [--escena K] [--nivel N]\n", argv[0]);
             exit(2);
         }
     }
@@ -176,18 +176,8 @@ static void jugar_nivel(int nivel, int detalle, int tope, struct partida *p)
 static std::vector<double> medir_volcado(int w, int h, int repeticiones)
 {
     std::vector<double> v;
-    BITMAP *destino = create_bitmap(w, h);
-    if (!destino)
+    if (!poner_pantalla_memoria(w, h))
         return v;
-    static GFX_DRIVER falso;
-    memset(&falso, 0, sizeof falso);
-    falso.name = falso.desc = falso.ascii_name = "benchmark memory screen";
-    falso.w = w;
-    falso.h = h;
-    GFX_DRIVER *driver_antes = gfx_driver;
-    BITMAP *pantalla_antes = screen;
-    gfx_driver = &falso;
-    screen = destino;
     for (int i = 0; i < repeticiones / 20 + 1; i++)
         volcar_buffer();
     for (int i = 0; i < repeticiones; i++) {
@@ -195,9 +185,7 @@ static std::vector<double> medir_volcado(int w, int h, int repeticiones)
         volcar_buffer();
         v.push_back(ahora_us() - a);
     }
-    screen = pantalla_antes;
-    gfx_driver = driver_antes;
-    destroy_bitmap(destino);
+    quitar_pantalla_memoria();
     return v;
 }
 
@@ -385,6 +373,7 @@ int main(int argc, char **argv)
     }
 
     medir_partidas(o.repeticiones >= 1000 ? 200 : 20);
+    double us_cinema = medir_cuadro_cinema(us_suelo, o.repeticiones / 4);
 
     double mb = memoria_pico_mb();
     printf("\nPeak resident memory: %.1f MB\n", mb);
@@ -439,11 +428,12 @@ int main(int argc, char **argv)
     printf("\nKEY floor_us=%.1f data_ms=%.1f level_max_ms=%.1f frame10_med_us=%.1f "
            "frame10_xfloor=%.1f frame10_p99_us=%.0f stress_tick_p99_us=%.0f "
            "stress_frame_p99_us=%.0f stress_p99_us=%.0f stress_saturated_p99_us=%.0f "
-           "stress_trails_p99_us=%.0f stretch1024_us=%.0f stretch1920_us=%.0f peak_mb=%.1f "
-           "targets=%d/%d\n",
+           "stress_trails_p99_us=%.0f stretch1024_us=%.0f stretch1920_us=%.0f cinema_frame_us=%.1f "
+           "cinema_xfloor=%.1f peak_mb=%.1f targets=%d/%d\n",
            us_suelo, ms_datos, ms_nivel_max, peor_mediana, x_cuadro, peor_p99,
            percentil(escenas[0].t.tick, 99), percentil(escenas[0].t.cuadro, 99), estres_p99,
-           saturada_p99, estelas_p99, us_volcado[1], us_volcado[2], mb, cumplidos, juzgados);
+           saturada_p99, estelas_p99, us_volcado[1], us_volcado[2], us_cinema,
+           us_suelo > 0 ? us_cinema / us_suelo : 0, mb, cumplidos, juzgados);
     destruir_doble_buffer();
     return 0;
 }

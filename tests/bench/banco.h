@@ -2,6 +2,8 @@
 #ifndef BANCO_BANCO_H
 #define BANCO_BANCO_H
 
+#include <allegro.h>
+
 #include <vector>
 
 #include "tests/arnes/arnes.h"
@@ -76,5 +78,13 @@ void correr_estres(int nivel, int pasos, enum tipo_escena tipo, struct resultado
 
 // Saving a slot and loading it again, repeticiones times each, printed.
 void medir_partidas(int repeticiones);
+// A memory bitmap of w x h made the screen behind a stand-in graphics driver, so volcar_buffer
+// runs headless; quitar_pantalla_memoria puts the real ones back and frees it.
+BITMAP *poner_pantalla_memoria(int w, int h);
+void quitar_pantalla_memoria(void);
+
+// One cut-scene animation frame decoded, stretched into its box and shown, timed; prints the
+// figures against the floor and returns the median in us (0 without the animation).
+double medir_cuadro_cinema(double us_suelo, int repeticiones);
 
 #endif

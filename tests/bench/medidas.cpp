@@ -2,6 +2,7 @@
 #include "tests/bench/banco.h"
 
 #include <algorithm>
+#include <string.h>
 #include <time.h>
 
 #include "startup/config.h"
@@ -146,4 +147,32 @@ void paso_medido(int tick, arnes_guion guion, struct tiempos_juego *t)
     t->total.push_back(c - a);
     if (huella_activa)
         sumar_huella();
+}
+
+static GFX_DRIVER driver_memoria;
+static GFX_DRIVER *driver_antes;
+static BITMAP *pantalla_antes;
+
+BITMAP *poner_pantalla_memoria(int w, int h)
+{
+    BITMAP *destino = create_bitmap(w, h);
+    if (!destino)
+        return NULL;
+    memset(&driver_memoria, 0, sizeof driver_memoria);
+    driver_memoria.name = driver_memoria.desc = driver_memoria.ascii_name = "benchmark memory screen";
+    driver_memoria.w = w;
+    driver_memoria.h = h;
+    driver_antes = gfx_driver;
+    pantalla_antes = screen;
+    gfx_driver = &driver_memoria;
+    screen = destino;
+    return destino;
+}
+
+void quitar_pantalla_memoria(void)
+{
+    BITMAP *destino = screen;
+    screen = pantalla_antes;
+    gfx_driver = driver_antes;
+    destroy_bitmap(destino);
 }

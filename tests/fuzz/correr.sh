@@ -4,7 +4,7 @@
 # A crash, hang, leak or sanitizer report fails the run; the input is kept as BIN_DIR/NAME-crash-*
 # and becomes a fixture test.
 set -u
-bin=$1
+bin=$(cd "$1" && pwd)
 segundos=$2
 shift 2
 fuentes=$(cd "$(dirname "$0")" && pwd)

@@ -1,5 +1,6 @@
 # Shared functions of the whole-program tests. Source it, then:
 #   preparar_juego "$1"      copy of the game folder in a fresh temp dir ($JUEGO), sound config
+#   sonido_a_archivo FILE    the game's sound written to FILE (ALSA file device, raw)
 #   vaciar_enemigos DAT...   level datafiles of the copy with empty enemy placement grids
 #   cuadro_nave              name of the ship's frame at rest (spr_1 of "jugador")
 #   iniciar_x                private Xvfb on a free display ($DISPLAY)
@@ -14,11 +15,16 @@
 #   alt LETTER               Alt+LETTER: opens a menu of the title's bar
 #   clic X Y                 a left click at (X, Y) of the 640x480 picture
 #   salir_del_menu           Game, Exit game, Yes: leaves the title menu
-#   nueva_partida            from the title screen into play at level 1, medium skill
+#   nueva_partida [ver]      from the title screen into play at level 1, medium skill, through
+#                            the intro, the shop and the level's opening cut-scene; with "ver"
+#                            it stops once the skill is chosen
 #   en_tienda FILE           whether a screenshot shows the shop dialog
 #   esperar_tienda           wait until the shop is on screen
 #   boton_tienda NAME        click a shop button: anterior siguiente comprar vender salvar ok
-#   salir_tienda             wait for the shop, then OK, then for play
+#   salir_tienda             wait for the shop, then OK, then (past the cut-scene) for play
+#   saltar_cinemas KEY TEST  holds KEY until TEST FILE holds for a screenshot FILE
+#   sin_videos               cut-scenes off in the copy's solvane.cfg
+#   hay_videos               whether the copy's solvane.cfg leaves them on
 #   captura FILE             screenshot of the whole X screen
 #   esperar_hasta SECONDS COMMAND...   runs COMMAND until it succeeds; status 1 after SECONDS
 #   quieta FILE              two screenshots alike a moment apart; FILE holds the second
@@ -130,6 +136,14 @@ arrancar_juego() {
     arrancar_juego_en "$JUEGO" "$@"
 }
 
+sonido_a_archivo() {
+    cat > "$JUEGO/allegro.cfg" <<FIN
+[sound]
+digi_card = ALSA
+alsa_device = file:FILE=$1,FORMAT=raw
+FIN
+}
+
 # No enemy may fly through the pictures or hold a level at the top: each level keeps its
 # ground and music, with one empty placement grid for every skill.
 vaciar_enemigos() {
@@ -230,6 +244,9 @@ nueva_partida() {
     tecla Return
     sleep 0.5
     tecla Return
+    [ "${1:-}" = ver ] && return 0
+    # Esc ends the intro (its repeats keep a key waiting) and only reopens the shop.
+    hay_videos && saltar_cinemas Escape en_tienda
     salir_tienda
 }
 
@@ -285,14 +302,48 @@ boton_tienda() {
 salir_tienda() {
     esperar_tienda
     boton_tienda ok
+    # Enter ends the opening cut-scene and does nothing in play.
+    if hay_videos; then
+        saltar_cinemas Return en_juego
+        en_juego "$TRABAJO/saltar.png" || fallar "no play after OK in the shop and the cut-scene"
+        return 0
+    fi
     local i
     for i in $(seq 80); do
         sleep 0.25
         captura "$TRABAJO/tienda.png"
         en_tienda "$TRABAJO/tienda.png" && continue
-        hay_barra "$(barra_energia "$TRABAJO/tienda.png")" && return 0
+        en_juego "$TRABAJO/tienda.png" && return 0
     done
     fallar "no play after OK in the shop"
+}
+
+en_juego() {
+    hay_barra "$(barra_energia "$1")"
+}
+
+# A held key is repeated, so one is always waiting when the script ends a command: the way a
+# player skips a cut-scene. Held at most 12 s, so a loaded machine gets through too.
+saltar_cinemas() {
+    local tecla=$1 hasta=$2 i
+    sleep 0.5
+    enfocar
+    xdotool keydown "$tecla"
+    for i in $(seq 40); do
+        sleep 0.3
+        captura "$TRABAJO/saltar.png"
+        "$hasta" "$TRABAJO/saltar.png" && break
+    done
+    xdotool keyup "$tecla"
+}
+
+hay_videos() {
+    ! grep -qs '^quiere_videos = 0' "$JUEGO/solvane.cfg"
+}
+
+sin_videos() {
+    hay_videos && printf '[solvane_detalle]\nquiere_videos = 0\n\n' >> "$JUEGO/solvane.cfg"
+    return 0
 }
 
 captura() {

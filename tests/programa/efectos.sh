@@ -5,6 +5,8 @@
 # reference. "-crazy_speed" makes a level short and "-meldavin" keeps the ship whole.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
+# These pictures are of play: no cut-scenes (cine.sh covers them and the skip).
+sin_videos
 [ -f "$JUEGO/nivel_5.dat" ] || fallar "no level 5 in $1"
 
 vaciar_enemigos "$JUEGO"/nivel_1.dat "$JUEGO"/nivel_5.dat

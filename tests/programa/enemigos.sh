@@ -3,6 +3,8 @@
 # is kept in the work folder with CONSERVAR=1 (see comun.sh) so it can be looked at.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
+# These pictures are of play: no cut-scenes (cine.sh covers them and the skip).
+sin_videos
 iniciar_x
 arrancar_juego -meldavin -steroids
 esperar_ventana

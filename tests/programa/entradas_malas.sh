@@ -12,7 +12,7 @@ if [ "${2:-}" != "--caso" ]; then
         nombre=$(echo "${linea%%|*}" | xargs)
         if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$nombre"; then continue; fi
         printf '%s\0' "$linea"
-    done | xargs -0 -P 4 -I{} bash "$0" "$juego" --caso {} "$resultados"
+    done | xargs -0 -P 3 -I{} bash "$0" "$juego" --caso {} "$resultados"
     fallidos=$(cat "$resultados"/*.fallo 2>/dev/null)
     cat "$resultados"/*.txt 2>/dev/null
     n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
@@ -97,10 +97,22 @@ preparar_juego "$1"
 cd "$JUEGO" || fallar "no game folder"
 eval "$PREPARACION" || fallar "preparation failed: $PREPARACION"
 cd "$TRABAJO" || fallar "no work folder"
-iniciar_x
 eval "set -- $ARGUMENTOS"
-(cd "$JUEGO" && exec $COMO "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
-PID_JUEGO=$!
+# With many X servers starting on a loaded machine the game now and then cannot open its display
+# (seen in other scripts too): that is no outcome of the case, so X and the game start again.
+for intento in 1 2 3; do
+    iniciar_x
+    (cd "$JUEGO" && exec $COMO "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
+    PID_JUEGO=$!
+    for i in $(seq 30); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
+    grep -q "no hay pantalla" "$TRABAJO/stdout" 2>/dev/null || break
+    wait "$PID_JUEGO"
+    PID_JUEGO=
+    parar "$PID_X"
+    PID_X=
+    rm -f "$TRABAJO/pantalla"
+    cp "$TRABAJO/xvfb.log" "$TRABAJO/xvfb_$intento.log"
+done
 
 # Status 1 and exactly the message, or fail.
 esperar_fatal() {

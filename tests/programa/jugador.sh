@@ -3,6 +3,8 @@
 # The ship is found in each screenshot by matching its picture taken at the start of play.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
+# These pictures are of play: no cut-scenes (cine.sh covers them and the skip).
+sin_videos
 
 vaciar_enemigos "$JUEGO/nivel_1.dat"
 
@@ -189,6 +191,9 @@ PID_JUEGO=
 
 # Mouse, switched on in the settings file.
 cat > "$JUEGO/solvane.cfg" <<'FIN'
+[solvane_detalle]
+quiere_videos = 0
+
 [solvane_mouse]
 quiere_usar_mouse = -1
 mouse_velocidad = 16

@@ -4,12 +4,10 @@
 # captured from the ALSA file device is not silent.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
+# These pictures are of play: no cut-scenes.
+sin_videos
 AUDIO=$TRABAJO/audio.raw
-cat > "$JUEGO/allegro.cfg" <<FIN
-[sound]
-digi_card = ALSA
-alsa_device = file:FILE=$AUDIO,FORMAT=raw
-FIN
+sonido_a_archivo "$AUDIO"
 
 niveles=$(ls "$JUEGO"/nivel_*.dat 2>/dev/null | wc -l)
 [ "$niveles" -gt 0 ] || fallar "no level datafiles in $1"

@@ -10,8 +10,12 @@ arrancar_juego_en "$otro" -nosound
 esperar_ventana
 sleep 1.5
 nueva_partida
-sleep 3
-captura "$TRABAJO/juego.png"
-barra=$(barra_energia "$TRABAJO/juego.png")
+# A loaded machine may take a while to reach play.
+for i in $(seq 20); do
+    sleep 0.5
+    captura "$TRABAJO/juego.png"
+    barra=$(barra_energia "$TRABAJO/juego.png")
+    hay_barra "$barra" && break
+done
 hay_barra "$barra" || fallar "no level in play when started from another folder ($barra)"
 echo "ok"

@@ -12,15 +12,24 @@ for modo in 320x200 800x600; do
     oy=$(((768 - h) / 2))
     arrancar_juego "-$modo" -nosound
     esperar_ventana
-    sleep 1.5
+    # A loaded machine may take a while to show the title, and the first level.
+    for i in $(seq 20); do
+        sleep 0.5
+        captura "$TRABAJO/titulo_$modo.png"
+        [ "$(convert "$TRABAJO/titulo_$modo.png" -format %k info:)" -gt 20 ] && break
+    done
+    sleep 0.5
     captura "$TRABAJO/titulo_$modo.png"
     nueva_partida
-    sleep 3
-    captura "$TRABAJO/juego_$modo.png"
     # The bar's pixel of the 640x480 picture, stretched.
     bx=$((ox + 620 * w / 640))
     by=$((oy + 240 * h / 480))
-    barra=$(convert "$TRABAJO/juego_$modo.png" -format "%[fx:int(255*p{$bx,$by}.r)],%[fx:int(255*p{$bx,$by}.g)]" info:)
+    for i in $(seq 20); do
+        sleep 0.5
+        captura "$TRABAJO/juego_$modo.png"
+        barra=$(convert "$TRABAJO/juego_$modo.png" -format "%[fx:int(255*p{$bx,$by}.r)],%[fx:int(255*p{$bx,$by}.g)]" info:)
+        hay_barra "$barra" && break
+    done
     hay_barra "$barra" || fallar "$modo: no energy bar at $bx,$by ($barra)"
     # The picture covers the mode's area and nothing outside it.
     for f in titulo juego; do

@@ -12,8 +12,11 @@ for vez in 1 2; do
     esperar_ventana
     sleep 1.5
     nueva_partida
-    sleep 2
-    captura "$TRABAJO/juego.png"
+    for i in $(seq 20); do
+        sleep 0.5
+        captura "$TRABAJO/juego.png"
+        hay_barra "$(barra_energia "$TRABAJO/juego.png")" && break
+    done
     hay_barra "$(barra_energia "$TRABAJO/juego.png")" || fallar "round $vez: not in play"
     kill -TERM "$PID_JUEGO"
     esperar_fin 20

@@ -152,6 +152,18 @@ TEST_F(Configuracion, ArchivoParcialSoloCambiaLoQueTiene)
     EXPECT_NE(t.find("mouse_velocidad = 16"), std::string::npos);
 }
 
+// The library's parser loops for ever on the old 5- and 6-byte UTF-8 forms; a comment holding
+// one must neither hang the start nor be lost when the file is written back.
+TEST_F(Configuracion, BytesQueColganAlLectorNoLoCuelgan)
+{
+    const std::string raro = "# \xfd\xba\xba\xba\xba\xba\n";
+    escribir(raro + "[solvane_snd]\nquiere_musica = 0\n");
+    cargar_configuracion();
+    EXPECT_EQ(quiere_musica, 0);
+    salvar_configuracion();
+    EXPECT_NE(leer_archivo().find(raro), std::string::npos);
+}
+
 TEST_F(Configuracion, ElArchivoVenceASinSonido)
 {
     // "-nosound" cleared them before the file is read; the file's choice comes back.

@@ -143,6 +143,7 @@ TEST_F(Verificar, TablaDeObjetos)
         {"end type as object type", cuerpo({objeto(DAT_END, "x")}), false},
         {"declared size past the end", cuerpo({objeto(DAT_DATA, "abc", 1000)}), false},
         {"huge declared size", cuerpo({objeto(DAT_DATA, "abc", 0x7ffffff0)}), false},
+        {"packed size that stays negative", cuerpo({l32(DAT_DATA) + l32(3) + l32(INT32_MIN) + "abc"}), false},
         {"negative property size", cuerpo({l32(DAT_PROPERTY) + l32(DAT_NAME) + l32(-3) + texto}), false},
         {"property past the end", cuerpo({l32(DAT_PROPERTY) + l32(DAT_NAME) + l32(500) + "ab"}), false},
         {"end type as property", cuerpo({l32(DAT_PROPERTY) + l32(DAT_END) + l32(1) + "a" + texto}), false},
@@ -165,6 +166,10 @@ TEST_F(Verificar, TablaDeObjetos)
         {"module cut in its header", cuerpo({objeto(DAT_XM, xm.substr(0, 100))}), false},
         {"module of garbage", cuerpo({objeto(DAT_XM, std::string(5000, '\x07'))}), false},
         {"module with too many orders", cuerpo({objeto(DAT_XM, xm.substr(0, 64) + "\xff\x7f" + xm.substr(66))}), false},
+        // Found by fuzzing: the loader walks the song and divides by its starting tempo.
+        {"module at tempo 0", cuerpo({objeto(DAT_XM, xm.substr(0, 78) + std::string(2, '\0') + xm.substr(80))}), false},
+        {"module of endless rows", cuerpo({objeto(DAT_XM, xm.substr(0, 76) + "\xfa\xff\x82\xff" + xm.substr(80))}), false},
+        {"module with a pattern of no rows", cuerpo({objeto(DAT_XM, xm.substr(0, 341) + std::string(2, '\0') + xm.substr(343))}), false},
     };
     for (auto &c : casos) esperar(c.datafile, c.bueno, c.caso);
 }

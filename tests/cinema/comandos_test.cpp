@@ -1,0 +1,295 @@
+// The commands on a fixture datafile, the waits and the animation player on a virtual clock.
+#include <allegro.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cinema/cinema.h"
+#include "tests/arnes/reloj.h"
+#include "startup/datafile_memoria.h"
+#include "startup/fatal_prueba.h"
+#include "world/juego.h"
+
+namespace {
+
+class Comandos : public ::testing::Test {
+protected:
+    datafile_memoria m;
+    DATAFILE *dat = NULL;
+    BITMAP *cuadro = NULL, *profundo = NULL;
+    SAMPLE *pip = NULL, *pop = NULL;
+    PALETTE gris;
+    std::string flc;
+
+    void SetUp() override
+    {
+        instalar_reloj_falso();
+        instalar_sonido_falso();
+        muestras_tocadas.clear();
+        al_pasar_ms = nullptr;
+        set_palette(default_palette);
+        doble_buffer = create_bitmap(640, 480);
+        clear_keybuf();
+        cuadro = create_bitmap(4, 2);
+        clear_to_color(cuadro, 9);
+        putpixel(cuadro, 0, 0, 0);
+        pip = create_sample(8, 0, 11025, 10);
+        pop = create_sample(8, 0, 11025, 10);
+        for (int i = 0; i < 256; i++)
+            gris[i].r = gris[i].g = gris[i].b = i / 4;
+        flc = crear_flc(4, 4, {10, 20, 30}, 100);
+        agregar_objeto(m, "cuadro", DAT_BITMAP, cuadro);
+        profundo = create_bitmap_ex(24, 4, 4);
+        agregar_objeto(m, "profundo", DAT_BITMAP, profundo);
+        agregar_objeto(m, "pip", DAT_SAMPLE, pip);
+        agregar_objeto(m, "pop", DAT_SAMPLE, pop);
+        agregar_objeto(m, "gris", DAT_PALETTE, gris);
+        agregar_objeto(m, "anim", DAT_FLI, &flc[0], (long)flc.size());
+        agregar_texto(m, "sonidos", "[FRAME_2]\nsnd = pip\n[FRAME_3]\nsnd = pop\n[FRAME_4]\nsnd = nothing\n");
+        agregar_objeto(m, "letra", DAT_FONT, font);
+        dat = terminar_datafile(m);
+        al_pasar_ms = nullptr;
+    }
+    void TearDown() override
+    {
+        al_pasar_ms = nullptr;
+        clear_keybuf();
+        destroy_bitmap(doble_buffer);
+        doble_buffer = NULL;
+        destroy_bitmap(cuadro);
+        destroy_bitmap(profundo);
+        destroy_sample(pip);
+        destroy_sample(pop);
+    }
+    int correr(const std::string &texto) { return ejecutar_guion(texto.data(), (long)texto.size(), dat); }
+};
+
+TEST_F(Comandos, DrawingCommandsUseTheNearestPaletteColour)
+{
+    correr("cls 0 0 255\nrectfill 10 10 19 19 255 0 0\nrect 30 30 40 40 0 255 0\nline 50 0 50 9 255 255 255");
+    EXPECT_EQ(getpixel(doble_buffer, 0, 0), makecol(0, 0, 255));
+    EXPECT_EQ(getpixel(doble_buffer, 15, 15), makecol(255, 0, 0));
+    EXPECT_EQ(getpixel(doble_buffer, 30, 35), makecol(0, 255, 0));
+    EXPECT_EQ(getpixel(doble_buffer, 35, 35), makecol(0, 0, 255));
+    EXPECT_EQ(getpixel(doble_buffer, 50, 5), makecol(255, 255, 255));
+}
+
+TEST_F(Comandos, BitmapsCopiedDrawnAndStretched)
+{
+    correr("cls 0 0 255\nblit 0 0 cuadro\nsprite 10 0 cuadro\nstretch_blit 20 0 40 20 cuadro");
+    EXPECT_EQ(getpixel(doble_buffer, 0, 0), 0);     // copied with colour 0
+    EXPECT_EQ(getpixel(doble_buffer, 1, 0), 9);
+    EXPECT_EQ(getpixel(doble_buffer, 10, 0), makecol(0, 0, 255));  // left out
+    EXPECT_EQ(getpixel(doble_buffer, 11, 1), 9);
+    EXPECT_EQ(getpixel(doble_buffer, 59, 19), 9);
+    EXPECT_EQ(getpixel(doble_buffer, 25, 5), 0);
+    EXPECT_EQ(getpixel(doble_buffer, 60, 0), makecol(0, 0, 255));
+}
+
+TEST_F(Comandos, MissingObjectsAreFatal)
+{
+    const char *lineas[] = {"blit 0 0 nada", "sprite 0 0 nada", "stretch_blit 0 0 9 9 nada",
+                            "set_palette nada", "play_sample nada 255 128 1000", "text_font nada",
+                            "blit 0 0 pip", "sprite 0 0 profundo", "stretch_blit 0 0 9 9 profundo"};
+    for (const char *l : lineas)
+        EXPECT_EXIT(fatal_a_stderr([&] { correr(l); }), ::testing::ExitedWithCode(1), "fallo") << l;
+}
+
+TEST_F(Comandos, TextSettingsAndEchoCursor)
+{
+    correr("text_back 0 0 -1");
+    EXPECT_EQ(color_fondo_texto, -1);
+    correr("text_back 0 0 255");
+    EXPECT_EQ(color_fondo_texto, makecol(0, 0, 255));
+    correr("text_font letra\ntext_color 255 0 0");
+    EXPECT_EQ(fuente_guion, font);
+    EXPECT_EQ(color_texto, makecol(255, 0, 0));
+    correr("text_font letra\ntext_font");
+    EXPECT_EQ(fuente_guion, font);
+
+    correr("locate 16 40 100\necho ab\necho\necho cd");
+    EXPECT_EQ(cursor_y, 64);
+    EXPECT_EQ(cursor_x, 16);
+    EXPECT_EQ(getpixel(doble_buffer, 0, 40), 0);
+
+    // A wrap width narrower than X prints nothing and sends the cursor to the top.
+    correr("locate 0 100 5\necho hello");
+    EXPECT_EQ(cursor_y, 0);
+
+    correr("locate 0 40 640\necho_centre_x abcd");
+    EXPECT_EQ(cursor_y, 48);
+    int ink = 0;
+    for (int x = 0; x < 640; x++)
+        for (int y = 40; y < 48; y++)
+            if (getpixel(doble_buffer, x, y) == color_texto && (ink == 0 || x < ink))
+                ink = x;
+    EXPECT_GE(ink, 304);
+    EXPECT_LT(ink, 312);
+
+    correr("echo_centre_xy ab");
+    EXPECT_EQ(cursor_y, 236 + 8);
+}
+
+TEST_F(Comandos, FadesReachTheirColourAndAnySpeedEnds)
+{
+    struct { int c, esperado; } comp[] = {{255, 63}, {300, 63}, {-8, 0}, {-3, 0}, {128, 32}, {3, 0}};
+    for (auto &c : comp)
+        EXPECT_EQ(componente_fundido(c.c), c.esperado) << c.c;
+    EXPECT_EQ(velocidad_fundido(0), 1);
+    EXPECT_EQ(velocidad_fundido(-5), 1);
+    EXPECT_EQ(velocidad_fundido(64), 64);
+    EXPECT_EQ(velocidad_fundido(99), 64);
+
+    ocultar_reloj(true);
+    correr("fade_out_color 255 -8 128 0");
+    EXPECT_EQ(paleta_guion[7].r, 63);
+    EXPECT_EQ(paleta_guion[7].g, 0);
+    EXPECT_EQ(paleta_guion[200].b, 32);
+    correr("set_palette gris");
+    EXPECT_EQ(paleta_guion[200].r, 50);
+    correr("fade_out 64");
+    EXPECT_EQ(paleta_guion[200].r, 0);
+    ocultar_reloj(false);
+    correr("set_palette_default");
+    EXPECT_EQ(memcmp(paleta_guion, default_palette, sizeof(PALETTE)), 0);
+}
+
+TEST_F(Comandos, AnimationSettings)
+{
+    struct { int v, esperado; } casos[] = {{-1, -1}, {-256, 0}, {300, 44}, {255, 255}, {-300, -44}};
+    for (auto &c : casos) {
+        correr("clear_fli_back " + std::to_string(c.v) + " 0 0");
+        EXPECT_EQ(fondo_fli_r, c.esperado) << c.v;
+    }
+    correr("keyboard_cancel_fli 0");
+    EXPECT_EQ(tecla_cancela_fli, 0);
+}
+
+TEST_F(Comandos, RestWaitsInStepsOfTenUntilAKey)
+{
+    struct { int t; long ms; } casos[] = {{5, 5}, {10, 10}, {15, 20}, {100, 100}};
+    for (auto &c : casos) {
+        long antes = reloj_ms;
+        correr("rest " + std::to_string(c.t));
+        EXPECT_EQ(reloj_ms - antes, c.ms) << c.t;
+    }
+    // A key at 25 ms ends rest 100 at the next step and is thrown away.
+    long antes = reloj_ms;
+    al_pasar_ms = [&](long t) {
+        if (t == antes + 25)
+            simulate_keypress(KEY_A << 8 | 'a');
+    };
+    correr("rest 100");
+    EXPECT_EQ(reloj_ms - antes, 30);
+    EXPECT_FALSE(keypressed());
+    // Short rests are not shortened by a key.
+    antes = reloj_ms;
+    al_pasar_ms = [&](long t) { simulate_keypress(KEY_A << 8 | 'a'); };
+    correr("rest 7");
+    EXPECT_EQ(reloj_ms - antes, 7);
+}
+
+TEST_F(Comandos, PlaySampleIgnoresTheGameSoundSwitch)
+{
+    correr("play_sample pip 255 128 1000\nplay_sample pop 10 0 500");
+    ASSERT_EQ(muestras_tocadas.size(), 2u);
+    EXPECT_EQ(muestras_tocadas[0].muestra, pip);
+    EXPECT_EQ(muestras_tocadas[1].muestra, pop);
+}
+
+// What the screen shows, sampled every virtual millisecond: (time, colour) at each change.
+struct cambio { long ms; int color; };
+
+TEST_F(Comandos, AnimationPacedWithItsFrameSounds)
+{
+    std::vector<cambio> vistos;
+    al_pasar_ms = [&](long t) {
+        int c = getpixel(doble_buffer, 100, 100);
+        if (vistos.empty() || vistos.back().color != c)
+            vistos.push_back({t, c});
+    };
+    correr("clear_fli_back 0 0 255\nplay_fli 80 60 40 80 2 anim sonidos");
+    // Frames in order, twice, stretched into the box on the cleared background.
+    std::vector<int> colores;
+    for (auto &v : vistos)
+        colores.push_back(v.color);
+    EXPECT_EQ(colores, (std::vector<int>{10, 20, 30, 10, 20, 30}));
+    for (size_t i = 1; i < vistos.size(); i++) {
+        long paso = vistos[i].ms - vistos[i - 1].ms;
+        EXPECT_GE(paso, 99) << i;
+        EXPECT_LE(paso, 102) << i;
+    }
+    EXPECT_EQ(getpixel(doble_buffer, 79, 100), makecol(0, 0, 255));
+    EXPECT_EQ(getpixel(doble_buffer, 80, 60), 30);
+    EXPECT_EQ(getpixel(doble_buffer, 119, 139), 30);
+    EXPECT_EQ(getpixel(doble_buffer, 120, 100), makecol(0, 0, 255));
+    // Frame 1 has no sound; frames 2 and 3 start theirs before they are shown; the end of the
+    // animation repeats no sound.
+    ASSERT_EQ(muestras_tocadas.size(), 4u);
+    EXPECT_EQ(muestras_tocadas[0].muestra, pip);
+    EXPECT_EQ(muestras_tocadas[1].muestra, pop);
+    EXPECT_LE(muestras_tocadas[0].ms, vistos[1].ms);
+    EXPECT_LE(muestras_tocadas[1].ms, vistos[2].ms);
+    EXPECT_GE(muestras_tocadas[1].ms, vistos[1].ms - 1);
+    // The animation's palette reached the screen.
+    PALETTE p;
+    get_palette(p);
+    EXPECT_EQ(p[20].g, 43);
+}
+
+TEST_F(Comandos, AnimationWithoutSoundsMissingOrNoPasses)
+{
+    correr("play_fli 0 0 640 480 2 anim none");
+    EXPECT_TRUE(muestras_tocadas.empty());
+    EXPECT_EQ(getpixel(doble_buffer, 5, 5), 30);
+    // A sound-list name that is a sample is no list.
+    correr("play_fli 0 0 640 480 1 anim pip");
+    EXPECT_TRUE(muestras_tocadas.empty());
+    long antes = reloj_ms;
+    clear_to_color(doble_buffer, 1);
+    correr("play_fli 0 0 640 480 2 nothing none\nplay_fli 0 0 640 480 0 anim sonidos");
+    EXPECT_EQ(reloj_ms, antes);
+    EXPECT_EQ(getpixel(doble_buffer, 5, 5), 0);   // only the run's own clear
+    EXPECT_EXIT(fatal_a_stderr([&] { correr("play_fli 0 0 640 480 2 anim"); }),
+                ::testing::ExitedWithCode(1), "requiere 7");
+}
+
+TEST_F(Comandos, KeyEndsTheAnimationOnlyWhenAllowed)
+{
+    // A key in the second of three passes ends all of them; the script goes on.
+    int mostrados = 0, ultimo = -1;
+    long inicio = reloj_ms;
+    al_pasar_ms = [&](long t) {
+        int c = getpixel(doble_buffer, 1, 1);
+        if (c != ultimo) {
+            mostrados++;
+            ultimo = c;
+        }
+        if (t == inicio + 350)
+            simulate_keypress(KEY_A << 8 | 'a');
+    };
+    correr("play_fli 0 0 640 480 3 anim none\nlocate 7 0 0");
+    EXPECT_EQ(mostrados, 4);
+    EXPECT_LT(reloj_ms - inicio, 360);
+    EXPECT_EQ(cursor_x, 7);
+    EXPECT_FALSE(keypressed());
+
+    mostrados = 0;
+    ultimo = -1;
+    inicio = reloj_ms;
+    correr("keyboard_cancel_fli 0\nplay_fli 0 0 640 480 3 anim none");
+    EXPECT_EQ(mostrados, 9);
+    EXPECT_FALSE(keypressed());
+}
+
+TEST_F(Comandos, BrokenAnimationIsFatal)
+{
+    flc.replace(4, 2, "xx");
+    EXPECT_EXIT(fatal_a_stderr([&] { correr("play_fli 0 0 64 64 1 anim none"); }),
+                ::testing::ExitedWithCode(1), "El comando 'play_fli' fallo");
+}
+
+}  // namespace

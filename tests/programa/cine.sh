@@ -1,0 +1,116 @@
+# Cut-scenes in the real game: a new game opens with the intro (several scenes captured), Esc
+# held with a key waiting ends it and the level starts; at the level's end its closing cut-scene
+# plays its animation with sounds (the capture of the ALSA file device is not silent during it);
+# with "quiere_videos = 0" the level starts at once; skipping with Enter held gets into play.
+. "$(dirname "$0")/comun.sh"
+preparar_juego "$1"
+AUDIO=$TRABAJO/audio.raw
+sonido_a_archivo "$AUDIO"
+vaciar_enemigos "$JUEGO/nivel_1.dat"
+
+# Colour (0-255 r,g,b) of a pixel of the 640x480 picture.
+color_en() {
+    local p="p{$((OX + $2)),$((OY + $3))}"
+    convert "$1" -format "%[fx:int(255*$p.r)],%[fx:int(255*$p.g)],%[fx:int(255*$p.b)]" info:
+}
+# Overrides the shared test of a picture: this one takes the screenshot itself.
+en_juego() {
+    captura "$TRABAJO/j.png"
+    hay_barra "$(barra_energia "$TRABAJO/j.png")"
+}
+bytes_audio() {
+    stat -c %s "$AUDIO" 2>/dev/null || echo 0
+}
+
+iniciar_x
+arrancar_juego -crazy_speed
+esperar_ventana
+sleep 1.5
+captura "$TRABAJO/titulo.png"
+nueva_partida ver
+sleep 2
+captura "$TRABAJO/intro_1.png"
+sleep 5
+captura "$TRABAJO/intro_2.png"
+for i in 1 2; do
+    hay_barra "$(barra_energia "$TRABAJO/intro_$i.png")" && fallar "play instead of the intro (scene $i)"
+done
+d=$(compare -metric AE "$TRABAJO/titulo.png" "$TRABAJO/intro_1.png" null: 2>&1)
+[ "$d" -gt 50000 ] || fallar "the intro does not show after a new game ($d pixels changed)"
+# The story's text box: dark blue behind the text, framed.
+caja=$(color_en "$TRABAJO/intro_2.png" 30 450)
+[ "${caja##*,}" -gt "${caja%%,*}" ] && [ "${caja##*,}" -lt 80 ] || fallar "no text box in the story scene ($caja)"
+
+# Esc held: its repeats keep a key waiting, so the intro ends after a command; the shop comes
+# next (Esc only shows it again). Its OK leads to the level's briefing, which Enter held ends.
+enfocar
+xdotool keydown Escape
+fuera=0
+for i in $(seq 24); do
+    sleep 0.25
+    captura "$TRABAJO/e.png"
+    if en_tienda "$TRABAJO/e.png"; then
+        fuera=1
+        break
+    fi
+done
+xdotool keyup Escape
+[ "$fuera" = 1 ] || fallar "Esc held did not end the intro"
+cp "$TRABAJO/e.png" "$TRABAJO/tras_esc.png"
+salir_tienda
+en_juego || fallar "no play after the cut-scenes were ended"
+cp "$TRABAJO/j.png" "$TRABAJO/juego.png"
+
+# Level 1 without enemies at 10 pixels a tick: about 13 s to its end, then its closing scene,
+# which opens with the animation of the flight over the level.
+fin=0
+for i in $(seq 60); do
+    sleep 0.5
+    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended during play"
+    en_juego || { fin=1; break; }
+done
+[ "$fin" = 1 ] || fallar "the level never ended"
+a=$(bytes_audio)
+sleep 1
+captura "$TRABAJO/cierre_fli.png"
+sleep 1.2
+b=$(bytes_audio)
+hay_barra "$(barra_energia "$TRABAJO/cierre_fli.png")" && fallar "play instead of the closing cut-scene"
+# The animation sits in a framed box at 20,20 of 600x300; beside it the clear colour of the script.
+fondo=$(color_en "$TRABAJO/cierre_fli.png" 630 100)
+[ "${fondo##*,}" -lt 80 ] && [ "${fondo%%,*}" -lt 40 ] || fallar "no cut-scene background beside the animation ($fondo)"
+[ "$b" -gt "$a" ] || fallar "no sound written during the animation"
+dd if="$AUDIO" of="$TRABAJO/fli.raw" bs=4 skip=$((a / 4)) count=$(((b - a) / 4)) 2>/dev/null
+rms=$(sox -t raw -r 44100 -e unsigned -b 16 -c 2 "$TRABAJO/fli.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
+awk -v r="$rms" 'BEGIN { exit !(r > 0.001) }' || fallar "the animation is silent (RMS $rms)"
+sleep 6
+captura "$TRABAJO/cierre_texto.png"
+parar "$PID_JUEGO"
+PID_JUEGO=
+
+# Cut-scenes off: play at once.
+sin_videos
+arrancar_juego
+esperar_ventana
+sleep 1.5
+nueva_partida ver
+esperar_tienda
+boton_tienda ok
+juega=0
+for i in $(seq 10); do
+    sleep 0.3
+    en_juego && { juega=1; break; }
+done
+[ "$juega" = 1 ] || fallar "with quiere_videos = 0 the level did not start at once after the shop"
+parar "$PID_JUEGO"
+PID_JUEGO=
+
+# The scripts' own way in: Esc held through the intro, the shop's OK, Enter through the briefing.
+rm -f "$JUEGO/solvane.cfg"
+arrancar_juego
+esperar_ventana
+sleep 1.5
+nueva_partida
+sleep 1.5
+en_juego || fallar "the held keys did not skip the cut-scenes"
+echo "ok: intro scenes, Esc to the shop, closing animation with sound (RMS $rms), videos off, skipping"
