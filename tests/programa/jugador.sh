@@ -8,7 +8,7 @@ sin_videos
 
 vaciar_enemigos "$JUEGO/nivel_1.dat"
 
-en_juego() {
+jugando() {
     sigue_vivo "before play"
     captura "$TRABAJO/juego.png"
     barra=$(barra_energia "$TRABAJO/juego.png")
@@ -20,7 +20,7 @@ empezar_partida() {
     barra=
     esperar_titulo
     nueva_partida
-    esperar_hasta 60 en_juego || fallar "no game in play after a new game from the title ($barra)"
+    esperar_hasta 60 jugando || fallar "no game in play after a new game from the title ($barra)"
 }
 
 # The ship's frame at rest, cut where the level start puts it: x (600 - w) / 2, bottom edge 5
