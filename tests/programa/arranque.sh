@@ -6,12 +6,11 @@ rm -f "$JUEGO/solvane.cfg"
 iniciar_x
 arrancar_juego
 esperar_ventana
-sleep 1.5
-captura "$TRABAJO/titulo.png"
+esperar_titulo
 colores=$(convert "$TRABAJO/titulo.png" -format %k info:)
 [ "$colores" -gt 1 ] || fallar "the title screen is blank"
 salir_del_menu
-esperar_fin 20
+esperar_fin 60
 [ "$CODIGO" = 0 ] || fallar "exit status $CODIGO"
 cfg=$JUEGO/solvane.cfg
 [ -f "$cfg" ] || fallar "no solvane.cfg written"

@@ -34,7 +34,11 @@
 #   titulo FILE              a screenshot once the title picture is on the screen (up to 20 s)
 #   foto NAME [igual]        $TRABAJO/NAME.png once the screen stands still and differs from
 #                            the last foto (unless "igual") and from $FONDO (when set)
-#   esperar_hasta SECONDS CMD...   runs CMD every 0.2 s until it succeeds; fails after SECONDS
+#   esperar_hasta SECONDS CMD...   runs CMD every 0.2 s until it succeeds; status 1 after SECONDS
+#   quieta FILE              two screenshots alike a moment apart; FILE holds the second
+#   gris_tema FILE ZONA V    pixels of the theme's grey V (0-255) in ZONA (WxH+X+Y of the screen)
+#   hay_cuadro FILE          whether a themed alert or dialog stands in the middle of the picture
+#   esperar_titulo           titulo into $TRABAJO/titulo.png
 #   diferencia A B [ZONA]    pixels that differ between two screenshots, in ZONA (WxH+X+Y of
 #                            the 640x480 picture, all of it by default)
 #   sigue_vivo WHAT          fails unless the game still runs
@@ -168,16 +172,18 @@ cuadro_nave() {
              s == "[jugador]" && tolower($1) ~ /^ *spr_1 *$/ { gsub(/[ \r]/, "", $2); print $2; exit }' "$texto"
 }
 
+ventana_abierta() {
+    VENTANA=$(xdotool search --pid "$PID_JUEGO" 2>/dev/null | head -n 1)
+    [ -z "$VENTANA" ] && VENTANA=$(xdotool search --name solvane 2>/dev/null | head -n 1)
+    [ -n "$VENTANA" ] && return 0
+    kill -0 "$PID_JUEGO" 2>/dev/null && return 1
+    local x="the X server $DISPLAY still runs"
+    [ -n "$PID_X" ] && ! kill -0 "$PID_X" 2>/dev/null && x="the X server $DISPLAY is gone: $(tail -n 3 "$TRABAJO/xvfb.log")"
+    fallar "the game ended before it opened a window ($x)"
+}
+
 esperar_ventana() {
-    local i
-    for i in $(seq 100); do
-        VENTANA=$(xdotool search --pid "$PID_JUEGO" 2>/dev/null | head -n 1)
-        [ -z "$VENTANA" ] && VENTANA=$(xdotool search --name solvane 2>/dev/null | head -n 1)
-        [ -n "$VENTANA" ] && return 0
-        kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended before it opened a window"
-        sleep 0.1
-    done
-    fallar "no game window after 10 s"
+    esperar_hasta 30 ventana_abierta || fallar "no game window after 30 s"
 }
 
 # No window manager: the focus follows the pointer, and XTEST keys go to the focus. Once a click
@@ -242,7 +248,8 @@ salir_del_menu() {
     alt g
     tecla Up
     tecla Return
-    sleep 0.5
+    # An alert empties the key buffer as it opens: Yes goes once the question shows.
+    esperar_hasta 30 hay_cuadro_ahora || fallar "no question after Exit game"
     tecla Return
 }
 
@@ -430,6 +437,49 @@ titulo() {
 
 ULTIMA_FOTO=
 FONDO=
+
+# Scripts wait for what they see, never a fixed time: a loaded machine may take many seconds
+# for a step that takes a fraction of one on an idle one.
+esperar_hasta() {
+    local fin=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$fin" ] || return 1
+        sleep 0.2
+    done
+}
+
+quieta() {
+    captura "$TRABAJO/quieta.png"
+    sleep 0.3
+    captura "$1"
+    [ "$(compare -metric AE "$TRABAJO/quieta.png" "$1" null: 2>&1)" = 0 ]
+}
+
+# The palette holds 6-bit values, which the X server shows widened to 8 bits (v6 << 2 | v6 >> 4).
+gris_tema() {
+    local v6=$(($3 >> 2))
+    local v=$(((v6 << 2) | (v6 >> 4)))
+    convert "$1" -crop "$2" +repage -fill black +opaque "rgb($v,$v,$v)" -fill white -opaque "rgb($v,$v,$v)" \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# The face grey of the theme fills most of a 100x30 patch at the middle of the picture, inside
+# the smallest alert; the title and play show next to none of it there.
+hay_cuadro() {
+    [ "$(gris_tema "$1" "100x30+$((OX + 270))+$((OY + 225))" 208)" -gt 1000 ]
+}
+
+hay_cuadro_ahora() {
+    sigue_vivo "before its alert showed"
+    captura "$TRABAJO/cuadro.png"
+    hay_cuadro "$TRABAJO/cuadro.png"
+}
+
+esperar_titulo() {
+    titulo "$TRABAJO/titulo.png"
+}
+
 foto() {
     local f=$TRABAJO/$1.png i
     sleep 0.2
@@ -442,15 +492,6 @@ foto() {
     ULTIMA_FOTO=$f
 }
 
-esperar_hasta() {
-    local n=$(($1 * 5)) i
-    shift
-    for i in $(seq "$n"); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
 
 diferencia() {
     local zona=${3:-640x480+0+0} w h x y

@@ -6,17 +6,19 @@ preparar_juego "$1"
 
 vaciar_enemigos "$JUEGO/nivel_1.dat"
 
+jugando() {
+    sigue_vivo "before play"
+    captura "$TRABAJO/juego.png"
+    barra=$(barra_energia "$TRABAJO/juego.png")
+    hay_barra "$barra"
+}
+
 # Plays from the title and waits until the HUD's energy bar shows.
 empezar_partida() {
-    local i barra
+    barra=
+    esperar_titulo
     nueva_partida
-    for i in $(seq 40); do
-        sleep 0.5
-        captura "$TRABAJO/juego.png"
-        barra=$(barra_energia "$TRABAJO/juego.png")
-        hay_barra "$barra" && return 0
-    done
-    fallar "no game in play after a new game from the title ($barra)"
+    esperar_hasta 60 jugando || fallar "no game in play after a new game from the title ($barra)"
 }
 
 # The ship's frame at rest, cut where the level start puts it: x (600 - w) / 2, bottom edge 5
@@ -63,17 +65,44 @@ tomar_plantilla() {
 }
 
 # Position of the ship (x,y in the 640x480 picture) in a screenshot: the best match of the
-# template in the lower half of the play area.
-posicion_nave() {
+# template in the lower half of the play area, in $NAVE; status 1 (and why in $NAVE) when the
+# picture shows no ship.
+buscar_nave() {
     convert "$1" -crop "600x240+$OX+$((OY + 240))" +repage "$TRABAJO/zona.png"
     local r
     r=$(compare -metric RMSE -subimage-search "$TRABAJO/zona.png" "$TRABAJO/plantilla.png" \
         null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)) @ \([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')
-    [ -n "$r" ] || fallar "no match of the ship in $1"
+    NAVE="no match of the ship"
+    [ -n "$r" ] || return 1
     set -- $r
     # A poor match is no ship at all.
-    awk -v e="$1" 'BEGIN { exit !(e < 0.1) }' || fallar "the ship is not in the picture (RMSE $1)"
-    echo "$(($2 - PX)),$(($3 + 240 - PY))"
+    NAVE="no ship (RMSE $1)"
+    awk -v e="$1" 'BEGIN { exit !(e < 0.1) }' || return 1
+    NAVE="$(($2 - PX)),$(($3 + 240 - PY))"
+}
+
+# A screenshot NAME.png with the ship at rest: after a key is released the game shows the level
+# frame again only at its next ticks, which a loaded machine may be slow to run.
+nave_en_pantalla() {
+    sigue_vivo "in play"
+    captura "$TRABAJO/$1.png"
+    buscar_nave "$TRABAJO/$1.png"
+}
+
+ver_nave() {
+    esperar_hasta 20 nave_en_pantalla "$1" || fallar "the ship is not in $1.png: $NAVE"
+}
+
+# Holds KEY for SECONDS at a time until the ship stands at X,Y (either may be "-": any), at
+# most ten times: the game moves the ship only at the ticks it runs while the key is down.
+# $NAVE is then where the ship stopped, seen in NAME.png.
+mover() {
+    local tecla=$1 tiempo=$2 x=$3 y=$4 nombre=$5 i
+    for i in $(seq 10); do
+        mantener "$tecla" "$tiempo"
+        ver_nave "$nombre"
+        { [ "$x" = - ] || [ "${NAVE%,*}" = "$x" ]; } && { [ "$y" = - ] || [ "${NAVE#*,}" = "$y" ]; } && return 0
+    done
 }
 
 frame=$(cuadro_nave)
@@ -83,66 +112,78 @@ frame=$(cuadro_nave)
 iniciar_x
 arrancar_juego
 esperar_ventana
-sleep 1.5
 empezar_partida
 tomar_plantilla "$frame"
-inicio=$(posicion_nave "$TRABAJO/juego.png")
-[ "$inicio" = "$X0,$Y0" ] || fallar "the ship starts at $inicio, not at $X0,$Y0"
+buscar_nave "$TRABAJO/juego.png"
+[ "$NAVE" = "$X0,$Y0" ] || fallar "the ship starts at $NAVE, not at $X0,$Y0"
 
-# A second of Left takes the ship (10 pixels a tick) to the left edge; the picture is taken
+# Left takes the ship (10 pixels a tick) to the left edge and no further; the picture is taken
 # after the release, when the level frame is back.
-mantener Left 1
-sleep 0.3
-captura "$TRABAJO/izquierda.png"
-p=$(posicion_nave "$TRABAJO/izquierda.png")
+mover Left 1 0 - izquierda
+p=$NAVE
 [ "$p" = "0,$Y0" ] || fallar "after Left the ship is at $p, not at 0,$Y0"
 
-mantener Up 0.4
-sleep 0.3
-captura "$TRABAJO/arriba.png"
-p=$(posicion_nave "$TRABAJO/arriba.png")
+# Up, in short holds until the ship is well above its start.
+for i in $(seq 10); do
+    mover Up 0.4 - - arriba
+    [ "${NAVE#*,}" -lt $((Y0 - 60)) ] && break
+done
+p=$NAVE
 [ "${p%,*}" = 0 ] && [ "${p#*,}" -lt $((Y0 - 60)) ] || fallar "after Up the ship is at $p"
 
-mantener Down 1
-sleep 0.3
-captura "$TRABAJO/abajo.png"
-p=$(posicion_nave "$TRABAJO/abajo.png")
+mover Down 1 - $((480 - H)) abajo
+p=$NAVE
 [ "$p" = "0,$((480 - H))" ] || fallar "after Down the ship is at $p, not at the bottom edge"
 
 # Fire (Z by default), with the ship at the right edge over still ground. The view scrolls
 # between two screenshots, so the strip above the ship is compared with the same strip of level
 # ground in the other picture: the scroll is found by matching a patch of the background.
-mantener Right 2.5
-sleep 0.3
-# The three pictures close together (the view keeps scrolling); the searches come after.
-captura "$TRABAJO/antes.png"
-sleep 0.3
-captura "$TRABAJO/quieto.png"
-xdotool keydown z
-sleep 0.6
-captura "$TRABAJO/fuego.png"
-xdotool keyup z
-p=$(posicion_nave "$TRABAJO/antes.png")
+mover Right 2.5 $((600 - W)) - derecha
+p=$NAVE
 [ "${p%,*}" = $((600 - W)) ] || fallar "after Right the ship is at $p, not at the right edge"
+# Pixels that differ in the strip above the ship between two screenshots, in $FRANJA; status 1
+# when the pictures are too far apart to tell (or no scroll is found: why, in $FRANJA).
 diferencia_franja() {
     local a=$1 b=$2 x=$3 y=$4 d
     convert "$a" -crop "200x150+$((OX + 150))+$((OY + 60))" +repage "$TRABAJO/parche.png"
     convert "$b" -crop "200x300+$((OX + 150))+$((OY + 60))" +repage "$TRABAJO/area.png"
     d=$(compare -metric AE -subimage-search "$TRABAJO/area.png" "$TRABAJO/parche.png" null: 2>&1 |
         sed -n 's/.* @ [0-9]*,\([0-9]*\).*/\1/p')
-    [ -n "$d" ] || fallar "no scroll found between $a and $b"
+    FRANJA="no scroll found between $a and $b"
+    [ -n "$d" ] || return 1
     # The strip ends 50 rows above the ship, so that scrolled by d it still leaves the ship out.
-    [ "$d" -lt 50 ] || fallar "the screenshots $a and $b are $d ticks apart"
+    FRANJA="the screenshots $a and $b are $d ticks apart"
+    [ "$d" -lt 50 ] || return 1
     convert "$a" -crop "${W}x180+$((OX + x))+$((OY + y - 230))" +repage "$TRABAJO/franja_a.png"
     convert "$b" -crop "${W}x180+$((OX + x))+$((OY + y - 230 + d))" +repage "$TRABAJO/franja_b.png"
-    compare -metric AE -fuzz 8% "$TRABAJO/franja_a.png" "$TRABAJO/franja_b.png" null: 2>&1
+    FRANJA=$(compare -metric AE -fuzz 8% "$TRABAJO/franja_a.png" "$TRABAJO/franja_b.png" null: 2>&1)
+    return 0
 }
 x=${p%,*}
 y=${p#*,}
-quieto=$(diferencia_franja "$TRABAJO/antes.png" "$TRABAJO/quieto.png" "$x" "$y")
-fuego=$(diferencia_franja "$TRABAJO/quieto.png" "$TRABAJO/fuego.png" "$x" "$y")
-[ "$quieto" -lt 10 ] || fallar "the ground above the idle ship changed ($quieto pixels)"
-[ "$fuego" -gt 30 ] || fallar "no shots above the ship ($fuego pixels changed while firing)"
+# The three pictures close together (the view keeps scrolling); the searches come after. A
+# loaded machine may space them too far apart, or give the game no tick to fire in: then again,
+# once the shots are gone.
+for intento in 1 2 3 4 5; do
+    captura "$TRABAJO/antes.png"
+    sleep 0.3
+    captura "$TRABAJO/quieto.png"
+    xdotool keydown z
+    sleep 0.6
+    captura "$TRABAJO/fuego.png"
+    xdotool keyup z
+    if diferencia_franja "$TRABAJO/antes.png" "$TRABAJO/quieto.png" "$x" "$y"; then
+        quieto=$FRANJA
+        [ "$quieto" -lt 10 ] || fallar "the ground above the idle ship changed ($quieto pixels)"
+        if diferencia_franja "$TRABAJO/quieto.png" "$TRABAJO/fuego.png" "$x" "$y"; then
+            fuego=$FRANJA
+            [ "$fuego" -gt 30 ] && break
+            FRANJA="no shots above the ship ($fuego pixels changed while firing)"
+        fi
+    fi
+    sleep 2
+done
+[ "${fuego:-0}" -gt 30 ] || fallar "$FRANJA"
 parar "$PID_JUEGO"
 PID_JUEGO=
 
@@ -157,20 +198,22 @@ mouse_velocidad = 16
 FIN
 arrancar_juego
 esperar_ventana
-sleep 1.5
 empezar_partida
-# More than 16 mickeys a tick to the right, for about a second; the pointer's trip to its
-# starting place may count in a tick or two, so the ship is found again after it.
+# More than 16 mickeys a tick to the right, for about a second at a time (in play the library
+# keeps the pointer in the middle of the window, so it never meets an edge); the pointer's trip
+# to its starting place may count in a tick or two, so the ship is found again after it.
 xdotool mousemove --window "$VENTANA" 100 300
 sleep 0.3
-captura "$TRABAJO/antes_mouse.png"
-inicio=$(posicion_nave "$TRABAJO/antes_mouse.png")
-for i in $(seq 30); do
-    xdotool mousemove_relative -- 25 0
-    sleep 0.03
+ver_nave antes_mouse
+inicio=$NAVE
+for vez in $(seq 8); do
+    for i in $(seq 30); do
+        xdotool mousemove_relative -- 25 0
+        sleep 0.03
+    done
+    ver_nave mouse
+    p=$NAVE
+    [ "${p%,*}" -gt $((${inicio%,*} + 60)) ] && break
 done
-sleep 0.3
-captura "$TRABAJO/mouse.png"
-p=$(posicion_nave "$TRABAJO/mouse.png")
 [ "${p%,*}" -gt $((${inicio%,*} + 60)) ] || fallar "the mouse did not move the ship right ($inicio to $p)"
 echo "ok: keyboard and mouse move the ship (mouse: $inicio to $p); Z fires ($fuego pixels of shots, $quieto without)"

@@ -9,56 +9,54 @@ MUESTRA=$1/../tests/muestra_tema
 # Beside the game's files, as the game itself finds its language tables.
 cp "$MUESTRA" "$JUEGO/muestra_tema"
 
-# Pixels of one theme grey inside a rectangle of a screenshot. The palette holds 6-bit values,
-# which the X server shows widened to 8 bits (v6 << 2 | v6 >> 4).
-contar() {
-    local v6=$(($3 >> 2))
-    local v=$(((v6 << 2) | (v6 >> 4)))
-    convert "$1" -crop "$2" +repage -fill black +opaque "rgb($v,$v,$v)" -fill white -opaque "rgb($v,$v,$v)" \
-        -format "%[fx:int(mean*w*h+0.5)]" info:
+# The program's drawing window is up and the picture stands still with its box drawn in full
+# (at least MINIMUM face-grey pixels in ZONE): the box has emptied the key buffer by then.
+dibujado() {
+    local foto=$1 zona=$2 minimo=$3
+    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "$lengua $modo: the program ended before its box showed"
+    VENTANA=$(xdotool search --onlyvisible --class allegro 2>/dev/null | head -n 1)
+    [ -n "$VENTANA" ] && quieta "$foto" && [ "$(gris_tema "$foto" "$zona" 208)" -gt "$minimo" ]
 }
 
 mostrar() {
-    local lengua=$1 modo=$2 foto=$3
+    local lengua=$1 modo=$2 foto=$3 zona=$4 minimo=$5
     (cd "$JUEGO" && exec ./muestra_tema "$JUEGO" "$lengua" "$modo" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
     PID_JUEGO=$!
     esperar_ventana
-    sleep 1
-    # The drawing window itself, which takes the keys.
-    VENTANA=$(xdotool search --onlyvisible --class allegro | head -n 1)
     # The focus follows the pointer: with the pointer off the window it stays where the program
     # put it, and the keys are sent to the window itself.
     xdotool mousemove 1000 700 >/dev/null 2>&1
-    sleep 0.3
-    captura "$foto"
+    # Past the bound the checks below tell what the picture lacks.
+    esperar_hasta 40 dibujado "$foto" "$zona" "$minimo" || true
     xdotool keydown --window "$VENTANA" Return
     sleep 0.2
-    xdotool keyup --window "$VENTANA" Return
-    esperar_fin 10
+    # The press ends the program, so its window may be gone by the release.
+    xdotool keyup --window "$VENTANA" Return >/dev/null 2>&1
+    esperar_fin 30
     [ "$CODIGO" = 0 ] || fallar "$lengua $modo: exit status $CODIGO"
 }
 
 for lengua in es en; do
-    mostrar "$lengua" alerta "$TRABAJO/alerta_$lengua.png"
+    mostrar "$lengua" alerta "$TRABAJO/alerta_$lengua.png" 240x60+200+210 4000
     [ "$(salida)" = 1 ] || fallar "$lengua alert: Return gave '$(salida)', not the first button"
     # The alert's box: face grey with its bevel, in the middle of the picture.
-    cara=$(contar "$TRABAJO/alerta_$lengua.png" 240x60+200+210 208)
+    cara=$(gris_tema "$TRABAJO/alerta_$lengua.png" 240x60+200+210 208)
     [ "$cara" -gt 4000 ] || fallar "$lengua alert: $cara face-grey pixels"
-    [ "$(contar "$TRABAJO/alerta_$lengua.png" 300x80+170+200 156)" -gt 0 ] || fallar "$lengua alert: no dark bevel corner"
+    [ "$(gris_tema "$TRABAJO/alerta_$lengua.png" 300x80+170+200 156)" -gt 0 ] || fallar "$lengua alert: no dark bevel corner"
 
-    mostrar "$lengua" dialogo "$TRABAJO/dialogo_$lengua.png"
+    mostrar "$lengua" dialogo "$TRABAJO/dialogo_$lengua.png" 300x284+170+98 20000
     [ "$(salida)" = 12 ] || fallar "$lengua dialog: Return gave '$(salida)', not the focused button"
-    cara=$(contar "$TRABAJO/dialogo_$lengua.png" 300x284+170+98 208)
+    cara=$(gris_tema "$TRABAJO/dialogo_$lengua.png" 300x284+170+98 208)
     [ "$cara" -gt 20000 ] || fallar "$lengua dialog: $cara face-grey pixels"
-    blanco=$(contar "$TRABAJO/dialogo_$lengua.png" 300x284+170+98 245)
+    blanco=$(gris_tema "$TRABAJO/dialogo_$lengua.png" 300x284+170+98 245)
     [ "$blanco" -gt 5000 ] || fallar "$lengua dialog: $blanco white-field pixels"
 done
 
 # The library's own graphics-mode selector through the same hooks; Return picks the mode.
-mostrar es modos "$TRABAJO/modos_es.png"
+mostrar es modos "$TRABAJO/modos_es.png" 300x160+170+160 10000
 r=$(salida)
 [ -n "$r" ] && [ "$r" != 0 ] || fallar "mode selector: Return gave '$r', not a chosen mode"
-cara=$(contar "$TRABAJO/modos_es.png" 300x160+170+160 208)
+cara=$(gris_tema "$TRABAJO/modos_es.png" 300x160+170+160 208)
 [ "$cara" -gt 10000 ] || fallar "mode selector: $cara face-grey pixels"
 
 # The texts differ by language: the same boxes, other words.
@@ -70,29 +68,38 @@ done
 # after the level's loading box has come and gone.
 arrancar_juego -nosound
 esperar_ventana
-sleep 2
+esperar_titulo
 nueva_partida
-for i in $(seq 40); do
+jugando() {
+    sigue_vivo "before play"
     captura "$TRABAJO/juego.png"
-    hay_barra "$(barra_energia "$TRABAJO/juego.png")" && break
-    sleep 0.5
-done
-hay_barra "$(barra_energia "$TRABAJO/juego.png")" || fallar "no play after 20 s"
-tecla F12
-# The screenshot is written just before the alert opens.
-for i in $(seq 50); do
-    [ -n "$(ls "$JUEGO"/solv*.bmp 2>/dev/null)" ] && break
-    sleep 0.1
-done
-[ -n "$(ls "$JUEGO"/solv*.bmp 2>/dev/null)" ] || fallar "F12 showed no alert"
-sleep 0.5
-captura "$TRABAJO/alerta_juego.png"
+    hay_barra "$(barra_energia "$TRABAJO/juego.png")"
+}
+esperar_hasta 60 jugando || fallar "no play after 60 s"
+# F12 is read from the key table at the game's ticks: held until the screenshot, which is
+# written just before the alert opens.
+hay_foto() {
+    [ -n "$(ls "$JUEGO"/solv*.bmp 2>/dev/null)" ]
+}
+enfocar
+xdotool keydown F12
+esperar_hasta 30 hay_foto
+xdotool keyup F12
+hay_foto || fallar "F12 showed no alert"
+caja="150x55+$((OX + 245))+$((OY + 211))"
+texto="140x10+$((OX + 250))+$((OY + 214))"
+alerta_juego() {
+    sigue_vivo "with the F12 alert"
+    quieta "$TRABAJO/alerta_juego.png" &&
+        [ "$(gris_tema "$TRABAJO/alerta_juego.png" "$caja" 208)" -gt 3000 ] &&
+        [ "$(gris_tema "$TRABAJO/alerta_juego.png" "$texto" 0)" -gt 60 ]
+}
+esperar_hasta 40 alerta_juego || true
 tecla Return
 parar "$PID_JUEGO"
 PID_JUEGO=
-caja="150x55+$((OX + 245))+$((OY + 211))"
-cara=$(contar "$TRABAJO/alerta_juego.png" "$caja" 208)
+cara=$(gris_tema "$TRABAJO/alerta_juego.png" "$caja" 208)
 [ "$cara" -gt 3000 ] || fallar "game alert: $cara face-grey pixels"
-negro=$(contar "$TRABAJO/alerta_juego.png" "140x10+$((OX + 250))+$((OY + 214))" 0)
+negro=$(gris_tema "$TRABAJO/alerta_juego.png" "$texto" 0)
 [ "$negro" -gt 60 ] || fallar "game alert: $negro black text pixels"
 echo "ok"
