@@ -27,7 +27,7 @@ alt g; pulsar Up Return; foto salir_pregunta
 pulsar Escape
 esperar_hasta 20 de_vuelta titulo_tras_esc titulo_en 500 || fallar "not back at the title after Esc"
 sigue_vivo "Esc on the exit question"
-alt g; pulsar Up Return; sleep 0.5; pulsar Right; foto salir_no; pulsar Return
+alt g; pulsar Up Return; esperar_hasta 30 hay_cuadro_ahora || fallar "no exit question"; pulsar Right; foto salir_no; pulsar Return
 esperar_hasta 20 de_vuelta titulo_otra_vez titulo_en 500 || fallar "not back at the title after No"
 sigue_vivo "No on the exit question"
 
@@ -101,7 +101,7 @@ esperar_hasta 30 en_juego || fallar "no play after the configuration"
 tecla Escape; foto menu_juego_es2; clic 320 240; foto abandonar_es; tecla Return
 esperar_hasta 30 de_vuelta titulo_es2 titulo_inicio_es 2000 || fallar "not back at the Spanish title"
 
-alt j; pulsar Up Return; sleep 0.5; pulsar Return
+alt j; pulsar Up Return; esperar_hasta 30 hay_cuadro_ahora || fallar "no exit question"; pulsar Return
 esperar_fin 20
 [ "$CODIGO" = 0 ] || fallar "exit status $CODIGO after the Spanish start"
 echo "ok: exit asks, settings kept (effects volume $vs, detail $nd), 800x600 (RMSE $rmse), Spanish start"
