@@ -464,10 +464,11 @@ gris_tema() {
         -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
-# The face grey of the theme fills most of a 100x30 patch at the middle of the picture, inside
-# the smallest alert; the title and play show next to none of it there.
+# The face grey of the theme fills most of a 100x30 patch at the middle of the X screen, inside
+# the smallest alert (every video mode is centred there); the title and play show next to none
+# of it there.
 hay_cuadro() {
-    [ "$(gris_tema "$1" "100x30+$((OX + 270))+$((OY + 225))" 208)" -gt 1000 ]
+    [ "$(gris_tema "$1" "100x30+462+369" 208)" -gt 1000 ]
 }
 
 hay_cuadro_ahora() {
