@@ -96,16 +96,21 @@ static void paleta_fixtura(PALETTE pal)
     }
 }
 
-static void guardar_bmp(const std::string &ruta, int w, int h, int patron)
+static void guardar_bmp(const std::string &ruta, const imagen_fixtura &im, void (*paleta)(RGB *))
 {
     PALETTE pal;
-    paleta_fixtura(pal);
-    BITMAP *b = create_bitmap_ex(8, w, h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-            putpixel(b, x, y, patron ? 1 + (x / 10 + y / 10) % 2 : 0);
-    if (!patron)
-        circlefill(b, w / 2, h / 2, w / 2 - 1, 100);
+    (paleta ? paleta : paleta_fixtura)(pal);
+    BITMAP *b = create_bitmap_ex(8, im.w, im.h);
+    clear_bitmap(b);
+    if (im.color == DIBUJO_AJEDREZ) {
+        for (int y = 0; y < im.h; y++)
+            for (int x = 0; x < im.w; x++)
+                putpixel(b, x, y, 1 + (x / 10 + y / 10) % 2);
+    } else if (im.color == DIBUJO_DISCO) {
+        circlefill(b, im.w / 2, im.h / 2, im.w / 2 - 1, 100);
+    } else {
+        rectfill(b, 1, 1, im.w - 2, im.h - 2, im.color);
+    }
     save_bmp(ruta.c_str(), b, pal);
     destroy_bitmap(b);
 }
@@ -159,7 +164,7 @@ std::string crear_nivel_fixtura(const std::string &dir, const std::string &nombr
         escribir_texto(fuentes + "/fondo", "not a picture");
         agregar(ruta, fuentes, "DATA", "fondo", "mapa_fondo");
     } else if (o.fondo_w > 0) {
-        guardar_bmp(fuentes + "/fondo.bmp", o.fondo_w, o.fondo_h, 1);
+        guardar_bmp(fuentes + "/fondo.bmp", {o.fondo_w, o.fondo_h, DIBUJO_AJEDREZ}, nullptr);
         agregar(ruta, fuentes, "BMP", "fondo.bmp", "mapa_fondo");
     }
     if (o.musica_datos) {
@@ -181,59 +186,97 @@ std::string crear_principal_fixtura(const std::string &dir, const std::string &g
     return ruta;
 }
 
-std::string crear_juego_fixtura(int niveles)
+// The content build's packer, from this file's place in the source tree.
+static std::string empaquetador(void)
 {
-    std::string dir = crear_carpeta_temporal();
+    std::string aqui = __FILE__;
+    return aqui.substr(0, aqui.rfind('/') + 1) + "../../content/empaquetar.sh";
+}
+
+std::string crear_juego_fixtura(const juego_fixtura &j)
+{
+    std::string dir = j.carpeta.empty() ? crear_carpeta_temporal() : j.carpeta;
     std::string f = dir + "/fuentes";
-    ejecutar("mkdir -p '" + f + "'");
-    std::string principal = dir + "/solvmain.dat";
+    ejecutar("rm -rf '" + f + "' && mkdir -p '" + f + "'");
 
-    std::string guion = "[cine]\ngame_intro = null\ngame_over = null\n";
-    for (int n = 1; n <= niveles; n++)
-        guion += "[nivel_" + std::to_string(n) + "]\nlevel_dat = nivel_" + std::to_string(n) +
-                 ".dat\n";
-    escribir_texto(f + "/gamescript", guion);
-    agregar(principal, f, "DATA", "gamescript", "gamescript");
+    std::string lista;
+    auto objeto = [&](const std::string &dat, const std::string &tipo, const std::string &nombre,
+                      const std::string &archivo) {
+        lista += dat + " " + tipo + " " + nombre + " " + archivo + "\n";
+    };
+    auto imagen = [&](const std::string &archivo, const imagen_fixtura &im) {
+        guardar_bmp(f + "/" + archivo, im, j.paleta);
+        return archivo;
+    };
+    auto texto = [&](const std::string &archivo, const std::string &t) {
+        escribir_texto(f + "/" + archivo, t);
+        return archivo;
+    };
 
-    guardar_bmp(f + "/paleta.bmp", 8, 8, 1);
-    agregar(principal, f, "PAL", "paleta.bmp", "pal_game");
+    std::string guion = j.guion;
+    if (guion.empty()) {
+        guion = "[cine]\ngame_intro = null\ngame_over = null\n";
+        for (int n = 1; n <= j.niveles; n++)
+            guion += "[nivel_" + std::to_string(n) + "]\nlevel_dat = nivel_" + std::to_string(n) +
+                     ".dat\n";
+    }
+    objeto("solvmain.dat", "DATA", "gamescript", texto("gamescript.txt", guion));
+    objeto("solvmain.dat", "PAL", "pal_game", imagen("paleta.bmp", j.img_paleta));
+    guardar_wav(f + "/sonido.wav");
+    imagen("explo.bmp", j.explo);
+    imagen("chispa.bmp", j.chispa);
+    imagen("burn.bmp", j.burn);
+    imagen("nave.bmp", j.nave);
     for (int i = 0; i < 3; i++) {
         std::string s = std::to_string(i);
-        guardar_bmp(f + "/explo" + s + ".bmp", 32, 32, 0);
-        agregar(principal, f, "BMP", "explo" + s + ".bmp", "explo_bmp_" + s);
-        guardar_bmp(f + "/chispa" + s + ".bmp", 4, 4, 0);
-        agregar(principal, f, "BMP", "chispa" + s + ".bmp", "chispa_" + s);
-        guardar_bmp(f + "/burn" + s + ".bmp", 24, 24, 0);
-        agregar(principal, f, "BMP", "burn" + s + ".bmp", "burn_" + s);
-        guardar_wav(f + "/explo" + s + ".wav");
-        agregar(principal, f, "SAMP", "explo" + s + ".wav", "explo_snd_" + s);
-        guardar_bmp(f + "/nave" + s + ".bmp", 32, 32, 0);
-        agregar(principal, f, "BMP", "nave" + s + ".bmp", "nave_" + s);
+        objeto("solvmain.dat", "BMP", "explo_bmp_" + s, "explo.bmp");
+        objeto("solvmain.dat", "SAMP", "explo_snd_" + s, "sonido.wav");
+        objeto("solvmain.dat", "BMP", "chispa_" + s, "chispa.bmp");
+        objeto("solvmain.dat", "BMP", "burn_" + s, "burn.bmp");
     }
-    escribir_texto(f + "/jugador",
-                   "[jugador]\nspr_0 = nave_0\nspr_1 = nave_1\nspr_2 = nave_2\n"
-                   "[JUGADOR]\ninit_money = 100\ninit_bombas = 2\n"
-                   "[ARMA_0]\ndesc_short = Laser\n");
-    agregar(principal, f, "DATA", "jugador", "jugador");
-    escribir_texto(f + "/premios", "# no prizes\n");
-    agregar(principal, f, "DATA", "premios", "premios");
-    // Class 0: a boss that stands still, for tests that need an enemy in the list.
-    escribir_texto(f + "/enemigos", "[ENEMIGO_0]\nvida = 30000\nspr = nave_1\nia_boss = -1\n");
-    agregar(principal, f, "DATA", "enemigos", "enemigos");
-    ejecutar("cd '" + dir + "' && dat solvmain.dat -c2 -s1");
+    for (int i = 0; i < 3; i++)
+        objeto("solvmain.dat", "BMP", "nave_" + std::to_string(i), "nave.bmp");
+    objeto("solvmain.dat", "DATA", "jugador", texto("jugador.txt", j.jugador));
+    objeto("solvmain.dat", "DATA", "premios", texto("premios.txt", j.premios));
+    objeto("solvmain.dat", "DATA", "enemigos", texto("enemigos.txt", j.enemigos));
 
-    std::string menu = dir + "/solvmnu.dat";
-    guardar_bmp(f + "/menu.bmp", 64, 48, 1);
-    agregar(menu, f, "PAL", "menu.bmp", "main_menu_pal");
-    agregar(menu, f, "BMP", "menu.bmp", "main_menu_bmp");
+    objeto("solvmnu.dat", "PAL", "main_menu_pal", imagen("menu.bmp", j.menu));
+    objeto("solvmnu.dat", "BMP", "main_menu_bmp", "menu.bmp");
 
-    escribir_texto(f + "/quieto", "0,0,0,0,-1,10,");
-    agregar(dir + "/ia.dat", f, "IA  ", "quieto", "quieto");
+    for (const auto &p : j.ia)
+        objeto("ia.dat", "IA", p.first, texto("ia_" + p.first + ".txt", p.second));
+
+    for (const objeto_fixtura &o : j.extras) {
+        std::string archivo = "extra_" + o.nombre;
+        if (o.sonido)
+            archivo = "sonido.wav";
+        else if (o.imagen.w > 0)
+            imagen(archivo += ".bmp", o.imagen);
+        else
+            texto(archivo += ".txt", o.texto);
+        objeto(o.datafile, o.tipo, o.nombre, archivo);
+    }
+
+    escribir_texto(f + "/juego.lst", lista);
+    std::string orden = "bash '" + empaquetador() + "' '" + dir + "' '" + f +
+                        "/juego.lst' >/dev/null 2>&1";
+    if (system(orden.c_str()) != 0) {
+        fprintf(stderr, "fixture: failed: %s\n", orden.c_str());
+        return "";
+    }
 
     opciones_nivel_fixtura o;
     o.enem_vacio = true;
-    for (int n = 1; n <= niveles; n++)
+    for (int n = 1; n <= j.niveles; n++)
         crear_nivel_fixtura(dir, "nivel_" + std::to_string(n) + ".dat", o);
-    ejecutar("rm -rf '" + f + "'");
+    if (!j.guardar_fuentes)
+        ejecutar("rm -rf '" + f + "'");
     return dir;
+}
+
+std::string crear_juego_fixtura(int niveles)
+{
+    juego_fixtura j;
+    j.niveles = niveles;
+    return crear_juego_fixtura(j);
 }

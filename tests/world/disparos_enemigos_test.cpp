@@ -17,6 +17,7 @@
 #include "world/enemigos.h"
 #include "world/explosiones.h"
 #include "world/particulas.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -24,10 +25,7 @@ namespace {
 // An enemy of class 0 (30 x 20) at (300, 1200), weapon 0 a 4 x 6 shot; the ship 20 x 20 at
 // (500, 1300), right of the enemy.
 struct DisparosEnemigos : public ::testing::Test {
-    struct jugador jugador_antes;
-    struct clase_enemigo clases_antes[MAX_CLASES_ENEMIGO];
-    struct arma_enemigo armas_antes[MAX_ARMAS_ENEMIGO];
-    int detalle, bomba;
+    guarda_globales guarda;
     explosion_unica explo;  // the explosions family needs its sprites
     BITMAP *cuerpo = nullptr, *nave = nullptr, *bala = nullptr;
     struct mascara *m_cuerpo = nullptr, *m_nave = nullptr, *m_bala = nullptr;
@@ -36,11 +34,7 @@ struct DisparosEnemigos : public ::testing::Test {
 
     void SetUp() override
     {
-        jugador_antes = jugador;
-        memcpy(clases_antes, clases_enemigo, sizeof clases_enemigo);
-        memcpy(armas_antes, armas_enemigo, sizeof armas_enemigo);
-        detalle = nivel_detalle;
-        bomba = bomba_activa;
+        guarda.guardar(jugador, clases_enemigo, armas_enemigo, nivel_detalle, bomba_activa);
         memset(clases_enemigo, 0, sizeof clases_enemigo);
         memset(armas_enemigo, 0, sizeof armas_enemigo);
         memset(&jugador, 0, sizeof jugador);
@@ -89,11 +83,7 @@ struct DisparosEnemigos : public ::testing::Test {
         destruir_mascara(m_cuerpo);
         destruir_mascara(m_nave);
         destruir_mascara(m_bala);
-        jugador = jugador_antes;
-        memcpy(clases_enemigo, clases_antes, sizeof clases_enemigo);
-        memcpy(armas_enemigo, armas_antes, sizeof armas_enemigo);
-        nivel_detalle = detalle;
-        bomba_activa = bomba;
+        guarda.restaurar();
     }
 
     // The shots in the order they were made (the list holds the newest first).

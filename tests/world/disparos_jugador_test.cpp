@@ -17,6 +17,7 @@
 #include "world/jugador.h"
 #include "world/mapa.h"
 #include "world/particulas.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -25,17 +26,12 @@ namespace {
 // left edge 298, top 1022.
 struct Disparos : public ::testing::Test {
     sprites_efectos efectos;
-    struct jugador antes;
-    struct arma_jugador armas_antes[MAX_ARMAS_JUGADOR];
-    int detalle, mapa_antes[CELDAS_MAPA];
+    guarda_globales guarda;
     BITMAP *nave = nullptr, *bala = nullptr;
 
     void SetUp() override
     {
-        antes = jugador;
-        memcpy(armas_antes, armas_jugador, sizeof armas_jugador);
-        memcpy(mapa_antes, mapa_g, sizeof mapa_g);
-        detalle = nivel_detalle;
+        guarda.guardar(jugador, armas_jugador, mapa_g, nivel_detalle);
         memset(&jugador, 0, sizeof jugador);
         memset(armas_jugador, 0, sizeof armas_jugador);
         memset(mapa_g, 0, sizeof mapa_g);
@@ -63,10 +59,7 @@ struct Disparos : public ::testing::Test {
         liberar_explosiones(&explosiones_aire);
         destroy_bitmap(nave);
         destroy_bitmap(bala);
-        jugador = antes;
-        memcpy(armas_jugador, armas_antes, sizeof armas_jugador);
-        memcpy(mapa_g, mapa_antes, sizeof mapa_g);
-        nivel_detalle = detalle;
+        guarda.restaurar();
     }
 
     // The shots in the order they were made (the list holds the newest first).

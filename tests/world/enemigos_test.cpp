@@ -21,6 +21,7 @@
 #include "world/explosiones.h"
 #include "world/particulas.h"
 #include "world/premios.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -28,12 +29,7 @@ namespace {
 // Class 0: a solid 32 x 32 enemy, no program. Class 1: a 40 x 64 boss. The ship, 20 x 20, sits
 // far from the enemies at (500, 100) unless a test moves it; the view's top line is 1000.
 struct Enemigos : public ::testing::Test {
-    struct jugador jugador_antes;
-    struct clase_enemigo clases_antes[MAX_CLASES_ENEMIGO];
-    struct arma_enemigo armas_antes[MAX_ARMAS_ENEMIGO];
-    struct arma_jugador armas_jugador_antes[MAX_ARMAS_JUGADOR];
-    struct premio premios_antes[MAX_PREMIOS];
-    int detalle, bomba;
+    guarda_globales guarda;
     explosion_unica explo;
     BITMAP *cuerpo = nullptr, *jefe = nullptr, *nave = nullptr, *bala = nullptr;
     struct mascara *m_cuerpo = nullptr, *m_jefe = nullptr, *m_nave = nullptr, *m_bala = nullptr;
@@ -42,13 +38,8 @@ struct Enemigos : public ::testing::Test {
 
     void SetUp() override
     {
-        jugador_antes = jugador;
-        memcpy(clases_antes, clases_enemigo, sizeof clases_enemigo);
-        memcpy(armas_antes, armas_enemigo, sizeof armas_enemigo);
-        memcpy(armas_jugador_antes, armas_jugador, sizeof armas_jugador);
-        memcpy(premios_antes, premios, sizeof premios);
-        detalle = nivel_detalle;
-        bomba = bomba_activa;
+        guarda.guardar(jugador, clases_enemigo, armas_enemigo, armas_jugador, premios, nivel_detalle,
+                       bomba_activa);
         memset(clases_enemigo, 0, sizeof clases_enemigo);
         memset(armas_enemigo, 0, sizeof armas_enemigo);
         memset(armas_jugador, 0, sizeof armas_jugador);
@@ -96,13 +87,7 @@ struct Enemigos : public ::testing::Test {
         for (BITMAP *b : {cuerpo, jefe, nave, bala}) destroy_bitmap(b);
         for (struct mascara *m : {m_cuerpo, m_jefe, m_nave, m_bala}) destruir_mascara(m);
         for (struct mascara *m : otras) destruir_mascara(m);
-        jugador = jugador_antes;
-        memcpy(clases_enemigo, clases_antes, sizeof clases_enemigo);
-        memcpy(armas_enemigo, armas_antes, sizeof armas_enemigo);
-        memcpy(armas_jugador, armas_jugador_antes, sizeof armas_jugador);
-        memcpy(premios, premios_antes, sizeof premios);
-        nivel_detalle = detalle;
-        bomba_activa = bomba;
+        guarda.restaurar();
     }
 
     static void liberar_todo()

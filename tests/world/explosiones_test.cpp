@@ -10,6 +10,7 @@
 #include "startup/data.h"
 #include "world/explosiones.h"
 #include "world/particulas.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -17,16 +18,13 @@ namespace {
 // Three explosion sprites of different widths and three spark sprites, each a solid colour.
 class Explosiones : public ::testing::Test {
 protected:
-    BITMAP *explo_antes[3], *chispa_antes[3];
-    int detalle_antes = 0;
+    guarda_globales guarda;
 
     void SetUp() override
     {
-        detalle_antes = nivel_detalle;
+        guarda.guardar(explo_bmp, chispa, nivel_detalle);
         static const int anchos[3] = {40, 50, 64};
         for (int i = 0; i < 3; i++) {
-            explo_antes[i] = explo_bmp[i];
-            chispa_antes[i] = chispa[i];
             explo_bmp[i] = solido(anchos[i], anchos[i], 10 + i);
             chispa[i] = solido(8, 8, 20 + i);
         }
@@ -41,10 +39,8 @@ protected:
         for (int i = 0; i < 3; i++) {
             destroy_bitmap(explo_bmp[i]);
             destroy_bitmap(chispa[i]);
-            explo_bmp[i] = explo_antes[i];
-            chispa[i] = chispa_antes[i];
         }
-        nivel_detalle = detalle_antes;
+        guarda.restaurar();
     }
 
     static int ancho_dibujado(const explosion *e)

@@ -7,6 +7,7 @@
 #include "startup/config.h"
 #include "startup/data.h"
 #include "world/fuego.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -25,14 +26,14 @@ void llenar_mapa_clases(RGB_MAP *m)
 class Fuego : public ::testing::Test {
 protected:
     dibujo_traslucido traslucido;
-    BITMAP *humo_antes = nullptr;
+    guarda_globales guarda;
     COLOR_MAP opaca;      // every blend gives the source colour
     RGB_MAP clases;
     BITMAP *b = nullptr;
 
     void SetUp() override
     {
-        humo_antes = humo;
+        guarda.guardar(humo);
         for (int x = 0; x < 256; x++)
             memset(opaca.data[x], x, 256);
         llenar_mapa_clases(&clases);
@@ -46,7 +47,7 @@ protected:
         liberar_emisores_fuego();
         liberar_particulas_fuego();
         destroy_bitmap(b);
-        humo = humo_antes;
+        guarda.restaurar();
     }
 
     static void tick_emisores() { mover_emisores_fuego(0, 1000, 600, 480); }

@@ -8,6 +8,7 @@
 
 #include "tests/arnes/arnes.h"
 #include "tests/arnes/fixtura.h"
+#include "tests/arnes/guarda.h"
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/definiciones.h"
@@ -318,20 +319,11 @@ TEST(Temporizadores, CuentanTicksYCuadros)
 // The game palette with the theme's greys on entries of their own, a grey and a red to dim.
 class Paleta : public ::testing::Test {
 protected:
-    PALETTE pal_antes;
-    RGB_MAP *tabla_rgb_antes = nullptr;
-    BITMAP *buffer_antes = nullptr;
-    COLOR_MAP *color_map_antes = nullptr;
-    RGB_MAP *rgb_map_antes = nullptr;
+    guarda_globales guarda;
 
     void SetUp() override
     {
-        color_map_antes = color_map;
-        rgb_map_antes = rgb_map;
-        memcpy(pal_antes, pal_game, sizeof(PALETTE));
-        tabla_rgb_antes = (RGB_MAP *)malloc(sizeof(RGB_MAP));
-        memcpy(tabla_rgb_antes, &tabla_rgb, sizeof(RGB_MAP));
-        buffer_antes = doble_buffer;
+        guarda.guardar(color_map, rgb_map, pal_game, tabla_rgb, doble_buffer);
         for (int i = 0; i < 256; i++)
             pal_game[i] = RGB{0, 0, (unsigned char)(10 + i % 40)};
         auto gris = [&](int i, int v) { pal_game[i].r = pal_game[i].g = pal_game[i].b = v / 4; };
@@ -350,12 +342,7 @@ protected:
     void TearDown() override
     {
         destroy_bitmap(doble_buffer);
-        doble_buffer = buffer_antes;
-        memcpy(pal_game, pal_antes, sizeof(PALETTE));
-        memcpy(&tabla_rgb, tabla_rgb_antes, sizeof(RGB_MAP));
-        free(tabla_rgb_antes);
-        color_map = color_map_antes;
-        rgb_map = rgb_map_antes;
+        guarda.restaurar();
     }
 };
 

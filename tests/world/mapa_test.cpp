@@ -14,6 +14,7 @@
 #include "world/explosiones.h"
 #include "world/fuego.h"
 #include "world/mapa.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -24,22 +25,12 @@ int &celda(int *grid, int columna, int fila)
 }
 
 struct Mapa : public ::testing::Test {
-    int mapa_antes[CELDAS_MAPA], enem_antes[CELDAS_MAPA];
-    struct clase_enemigo clases_antes[MAX_CLASES_ENEMIGO];
-    BITMAP *fondo_antes, *burn_antes[3];
-    COLOR_MAP *color_antes;
-    int detalle;
+    guarda_globales guarda;
     explosion_unica explo;  // the explosions family needs its sprites
 
     void SetUp() override
     {
-        memcpy(mapa_antes, mapa_g, sizeof mapa_g);
-        memcpy(enem_antes, enem_g, sizeof enem_g);
-        memcpy(clases_antes, clases_enemigo, sizeof clases_enemigo);
-        fondo_antes = mapa_fondo;
-        for (int i = 0; i < 3; i++) burn_antes[i] = burn[i];
-        color_antes = color_map;
-        detalle = nivel_detalle;
+        guarda.guardar(mapa_g, enem_g, clases_enemigo, mapa_fondo, burn, color_map, nivel_detalle);
         memset(mapa_g, 0, sizeof mapa_g);
         memset(enem_g, 0, sizeof enem_g);
         memset(clases_enemigo, 0, sizeof clases_enemigo);
@@ -54,13 +45,7 @@ struct Mapa : public ::testing::Test {
         liberar_enemigos();
         liberar_explosiones(&explosiones_suelo);
         liberar_emisores_fuego();
-        memcpy(mapa_g, mapa_antes, sizeof mapa_g);
-        memcpy(enem_g, enem_antes, sizeof enem_g);
-        memcpy(clases_enemigo, clases_antes, sizeof clases_enemigo);
-        mapa_fondo = fondo_antes;
-        for (int i = 0; i < 3; i++) burn[i] = burn_antes[i];
-        color_map = color_antes;
-        nivel_detalle = detalle;
+        guarda.restaurar();
     }
 };
 

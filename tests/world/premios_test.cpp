@@ -12,6 +12,7 @@
 #include "world/explosiones.h"
 #include "world/particulas.h"
 #include "world/premios.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -19,18 +20,12 @@ namespace {
 // Ship 40 x 30 at (300, 1000); class 0 a 10 x 10 sprite; view (0, 900, 600, 480).
 struct Premios : public ::testing::Test {
     sprites_efectos efectos;
-    struct jugador antes;
-    struct premio premios_antes[MAX_PREMIOS];
-    struct arma_jugador armas_antes[MAX_ARMAS_JUGADOR];
-    int detalle;
+    guarda_globales guarda;
     BITMAP *nave = nullptr, *caja = nullptr;
 
     void SetUp() override
     {
-        antes = jugador;
-        memcpy(premios_antes, premios, sizeof premios);
-        memcpy(armas_antes, armas_jugador, sizeof armas_jugador);
-        detalle = nivel_detalle;
+        guarda.guardar(jugador, premios, armas_jugador, nivel_detalle);
         memset(&jugador, 0, sizeof jugador);
         memset(premios, 0, sizeof premios);
         memset(armas_jugador, 0, sizeof armas_jugador);
@@ -52,10 +47,7 @@ struct Premios : public ::testing::Test {
         liberar_explosiones(&explosiones_aire);
         destroy_bitmap(nave);
         destroy_bitmap(caja);
-        jugador = antes;
-        memcpy(premios, premios_antes, sizeof premios);
-        memcpy(armas_jugador, armas_antes, sizeof armas_jugador);
-        nivel_detalle = detalle;
+        guarda.restaurar();
     }
 
     // A prize of class tipo standing still at (x, y).

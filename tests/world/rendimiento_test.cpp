@@ -18,6 +18,7 @@
 #include "world/jugador.h"
 #include "world/particulas.h"
 #include "world/trazos.h"
+#include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
 namespace {
@@ -101,15 +102,13 @@ const modo_entrada modos[] = {{DRAW_MODE_SOLID, false}, {DRAW_MODE_TRANS, false}
 
 // A blend table where every pair gives its own colour, so a wrong mode shows.
 struct Rendimiento : public ::testing::Test {
-    int detalle;
-    COLOR_MAP *color_antes;
+    guarda_globales guarda;
     COLOR_MAP mezcla;
     BITMAP *a = nullptr, *b = nullptr, *patron = nullptr, *spr = nullptr;
 
     void SetUp() override
     {
-        detalle = nivel_detalle;
-        color_antes = color_map;
+        guarda.guardar(nivel_detalle, color_map);
         for (int i = 0; i < PAL_SIZE; i++)
             for (int j = 0; j < PAL_SIZE; j++)
                 mezcla.data[i][j] = (unsigned char)(i * 7 + j * 13 + 1);
@@ -132,8 +131,7 @@ struct Rendimiento : public ::testing::Test {
         cant_gotas = 0;
         solid_mode();
         for (BITMAP *m : {a, b, patron, spr}) destroy_bitmap(m);
-        color_map = color_antes;
-        nivel_detalle = detalle;
+        guarda.restaurar();
     }
 
     void entrar(const modo_entrada &m) { drawing_mode(m.modo, m.patron ? patron : NULL, 3, 5); }
@@ -364,12 +362,8 @@ TEST_F(Rendimiento, ExplosionesComoLaBiblioteca)
 // mask call must not lose a touching edge. Solid masks, so boxes and pixels agree.
 TEST(RendimientoColision, DisparoAciertaDondeLasMascarasSeTocan)
 {
-    struct clase_enemigo clases_antes[MAX_CLASES_ENEMIGO];
-    struct arma_jugador armas_antes[MAX_ARMAS_JUGADOR];
-    struct jugador jugador_antes = jugador;
-    memcpy(clases_antes, clases_enemigo, sizeof clases_enemigo);
-    memcpy(armas_antes, armas_jugador, sizeof armas_jugador);
-    int detalle = nivel_detalle;
+    guarda_globales guarda;
+    guarda.guardar(clases_enemigo, armas_jugador, jugador, nivel_detalle);
     nivel_detalle = 0;
     explosion_unica explo;
 
@@ -425,10 +419,7 @@ TEST(RendimientoColision, DisparoAciertaDondeLasMascarasSeTocan)
     liberar_explosiones(&explosiones_suelo);
     for (BITMAP *m : {cuerpos[0], cuerpos[1], bala}) destroy_bitmap(m);
     for (struct mascara *m : {m_cuerpos[0], m_cuerpos[1], m_bala}) destruir_mascara(m);
-    memcpy(clases_enemigo, clases_antes, sizeof clases_enemigo);
-    memcpy(armas_jugador, armas_antes, sizeof armas_jugador);
-    jugador = jugador_antes;
-    nivel_detalle = detalle;
+    guarda.restaurar();
 }
 
 }  // namespace
