@@ -133,12 +133,29 @@ en_juego() {
     nueva_partida
     sleep 4
 }
-# The alert box of F12, centred on the picture: its white top edge over its black inside.
+# The alert box of F12, centred on the picture in the game's grey theme: down its middle column a
+# lighter top edge, a flat neutral grey face (above its text, between text and button) and a
+# darker bottom edge. Play shows no such bevel there.
 alerta_visible() {
-    local arriba abajo
-    arriba=$(convert "$1" -format "%[fx:int(255*p{$((OX + 320)),$((OY + 208))}.g)]" info:)
-    abajo=$(convert "$1" -format "%[fx:int(255*p{$((OX + 320)),$((OY + 210))}.g)]" info:)
-    [ "$arriba" -gt 200 ] && [ "$abajo" -lt 40 ]
+    local x=$((OX + 320)) y formato="" cara
+    for y in 208 209 212 240 270 271; do
+        formato="$formato%[fx:int(255*p{$x,$((OY + y))}.r)] %[fx:int(255*p{$x,$((OY + y))}.g)] %[fx:int(255*p{$x,$((OY + y))}.b)] "
+    done
+    set -- $(convert "$1" -format "$formato" info:)
+    [ $# = 18 ] || return 1
+    local arriba=$1 f1=$4 f2=$7 f3=${10} f4=${13} abajo=${16}
+    # The face: neutral and the same grey at the four points.
+    local i
+    for i in 4 7 10 13; do
+        local r=${!i} g b
+        g=$(eval echo \${$((i + 1))})
+        b=$(eval echo \${$((i + 2))})
+        [ $((r - g)) -le 6 ] && [ $((g - r)) -le 6 ] && [ $((r - b)) -le 6 ] && [ $((b - r)) -le 6 ] || return 1
+    done
+    cara=$f1
+    [ "$cara" -gt 120 ] || return 1
+    for i in $f2 $f3 $f4; do [ $((i - cara)) -le 4 ] && [ $((cara - i)) -le 4 ] || return 1; done
+    [ "$arriba" -gt $((cara + 6)) ] && [ "$abajo" -lt $((cara - 6)) ]
 }
 # In play (the HUD's energy bar shows), F12 until its alert shows; Return closes it, play goes on.
 pulsar_captura() {
@@ -159,7 +176,10 @@ pulsar_captura() {
             captura "$TRABAJO/alerta.png"
             alerta_visible "$TRABAJO/alerta.png" && break 2
         done
-        [ "$i" = 3 ] && fallar "no alert after F12"
+        if [ "$i" = 3 ]; then
+            [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
+            fallar "no alert after F12"
+        fi
     done
     # VER=DIR keeps a picture of each alert there, to look at.
     [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
