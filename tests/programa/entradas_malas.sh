@@ -12,7 +12,7 @@ if [ "${2:-}" != "--caso" ]; then
         nombre=$(echo "${linea%%|*}" | xargs)
         if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$nombre"; then continue; fi
         printf '%s\0' "$linea"
-    done | xargs -0 -P 3 -I{} bash "$0" "$juego" --caso {} "$resultados"
+    done | xargs -0 -P 6 -I{} bash "$0" "$juego" --caso {} "$resultados"
     fallidos=$(cat "$resultados"/*.fallo 2>/dev/null)
     cat "$resultados"/*.txt 2>/dev/null
     n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
@@ -127,11 +127,20 @@ sigue_vivo() {
     esperar_fin 1
     fallar "the game ended (status $CODIGO) $*"
 }
-en_juego() {
+# A new game through the shop, until play shows (0) or the game ends (1).
+a_jugar() {
+    local i
     esperar_ventana
     sleep 1
     nueva_partida
-    sleep 4
+    for i in $(seq 100); do
+        kill -0 "$PID_JUEGO" 2>/dev/null || return 1
+        captura "$TRABAJO/juego.png"
+        hay_barra "$(barra_energia "$TRABAJO/juego.png")" && return 0
+        sleep 0.2
+    done
+    [ -n "${VER:-}" ] && cp "$TRABAJO/juego.png" "$VER/$NOMBRE.png"
+    fallar "no game in play"
 }
 # The alert box of F12, centred on the picture in the game's grey theme: down its middle column a
 # lighter top edge, a flat neutral grey face (above its text, between text and button) and a
@@ -160,15 +169,7 @@ alerta_visible() {
 # In play (the HUD's energy bar shows), F12 until its alert shows; Return closes it, play goes on.
 pulsar_captura() {
     local i j
-    esperar_ventana
-    sleep 1
-    nueva_partida
-    for i in $(seq 40); do
-        captura "$TRABAJO/juego.png"
-        hay_barra "$(barra_energia "$TRABAJO/juego.png")" && break
-        [ "$i" = 40 ] && fallar "no game in play"
-        sleep 0.5
-    done
+    a_jugar || sigue_vivo "before play showed"
     for i in 1 2 3; do
         mantener F12 0.3
         for j in $(seq 10); do
@@ -202,8 +203,9 @@ fatal_o_juega\ *)
     for i in $(seq 40); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$PID_JUEGO" 2>/dev/null || esperar_fin 1
     if [ -n "$PID_JUEGO" ]; then
-        en_juego
-        if kill -0 "$PID_JUEGO" 2>/dev/null; then
+        if a_jugar; then
+            sleep 2
+            sigue_vivo "while playing"
             [ -z "$(salida)" ] || fallar "printed while playing"
         else
             esperar_fatal "$mensaje"
@@ -214,7 +216,7 @@ fatal_o_juega\ *)
     fi
     ;;
 juega)
-    en_juego
+    a_jugar || sigue_vivo "before play showed"
     sleep 2
     sigue_vivo "while playing"
     [ -z "$(salida)" ] || fallar "printed while playing"
@@ -227,6 +229,26 @@ inicio)
 ayuda)
     esperar_fin 20
     [ "$CODIGO" = 0 ] || fallar "exit status $CODIGO"
+    ;;
+fin_juego)
+    esperar_ventana
+    sleep 1
+    nueva_partida
+    for i in $(seq 100); do
+        captura "$TRABAJO/alerta.png"
+        alerta_visible "$TRABAJO/alerta.png" && break
+        sigue_vivo "before the end-of-game alert"
+        [ "$i" = 100 ] && fallar "no end-of-game alert"
+        sleep 0.2
+    done
+    [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
+    tecla Return
+    sleep 1
+    # Back at the title: its menu leaves the game.
+    salir_del_menu
+    esperar_fin 20
+    [ "$CODIGO" = 0 ] || fallar "not back at the title (exit status $CODIGO)"
+    [ -z "$(salida)" ] || fallar "printed something"
     ;;
 captura_hecha)
     pulsar_captura
