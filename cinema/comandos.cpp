@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "startup/datafile.h"
+#include "startup/verificar.h"
 #include "world/juego.h"
 #include "world/pantalla.h"
 
@@ -288,6 +289,8 @@ int cmd_play_fli(void)
     DATAFILE *lista = buscar_objeto_texto(datafile_cinema, param_str[6]);
     int con_sonidos = 0;
     if (lista) {
+        // Some malformed UTF-8 forms hang the library's parser: cleaned where it lies, once.
+        limpiar_texto_config((char *)lista->dat, lista->size);
         set_config_data((const char *)lista->dat, (int)lista->size);
         con_sonidos = -1;
     }

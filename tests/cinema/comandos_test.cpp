@@ -49,6 +49,9 @@ protected:
         agregar_objeto(m, "gris", DAT_PALETTE, gris);
         agregar_objeto(m, "anim", DAT_FLI, &flc[0], (long)flc.size());
         agregar_texto(m, "sonidos", "[FRAME_2]\nsnd = pip\n[FRAME_3]\nsnd = pop\n[FRAME_4]\nsnd = nothing\n");
+        // Found by fuzzing: a 6-byte UTF-8 form in a frame's sound name hung the list's reader.
+        agregar_texto(m, "sonidos_rotos", "[FRAME_2]\nsnd = " + std::string(42, '\xba') +
+                                              "\xfd\xba\xba\xba\xba\xba\x96\n[FRAME_3]\nsnd = pop\n");
         agregar_objeto(m, "letra", DAT_FONT, font);
         dat = terminar_datafile(m);
         al_pasar_ms = nullptr;
@@ -255,6 +258,14 @@ TEST_F(Comandos, AnimationWithoutSoundsMissingOrNoPasses)
     EXPECT_EQ(getpixel(doble_buffer, 5, 5), 0);   // only the run's own clear
     EXPECT_EXIT(fatal_a_stderr([&] { correr("play_fli 0 0 640 480 2 anim"); }),
                 ::testing::ExitedWithCode(1), "requiere 7");
+}
+
+TEST_F(Comandos, MalformedSoundListPlaysTheFramesItCanRead)
+{
+    correr("play_fli 0 0 640 480 1 anim sonidos_rotos");
+    ASSERT_EQ(muestras_tocadas.size(), 1u);
+    EXPECT_EQ(muestras_tocadas[0].muestra, pop);
+    EXPECT_EQ(getpixel(doble_buffer, 5, 5), 30);
 }
 
 TEST_F(Comandos, KeyEndsTheAnimationOnlyWhenAllowed)

@@ -12,7 +12,7 @@ if [ "${2:-}" != "--caso" ]; then
         nombre=$(echo "${linea%%|*}" | xargs)
         if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$nombre"; then continue; fi
         printf '%s\0' "$linea"
-    done | xargs -0 -P 3 -I{} bash "$0" "$juego" --caso {} "$resultados"
+    done | xargs -0 -P 6 -I{} bash "$0" "$juego" --caso {} "$resultados"
     fallidos=$(cat "$resultados"/*.fallo 2>/dev/null)
     cat "$resultados"/*.txt 2>/dev/null
     n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
@@ -127,31 +127,49 @@ sigue_vivo() {
     esperar_fin 1
     fallar "the game ended (status $CODIGO) $*"
 }
-en_juego() {
+# A new game through the shop, until play shows (0) or the game ends (1).
+a_jugar() {
+    local i
     esperar_ventana
     sleep 1
     nueva_partida
-    sleep 4
+    for i in $(seq 100); do
+        kill -0 "$PID_JUEGO" 2>/dev/null || return 1
+        captura "$TRABAJO/juego.png"
+        hay_barra "$(barra_energia "$TRABAJO/juego.png")" && return 0
+        sleep 0.2
+    done
+    [ -n "${VER:-}" ] && cp "$TRABAJO/juego.png" "$VER/$NOMBRE.png"
+    fallar "no game in play"
 }
-# The alert box of F12, centred on the picture: its white top edge over its black inside.
+# The alert box of F12, centred on the picture in the game's grey theme: down its middle column a
+# lighter top edge, a flat neutral grey face (above its text, between text and button) and a
+# darker bottom edge. Play shows no such bevel there.
 alerta_visible() {
-    local arriba abajo
-    arriba=$(convert "$1" -format "%[fx:int(255*p{$((OX + 320)),$((OY + 208))}.g)]" info:)
-    abajo=$(convert "$1" -format "%[fx:int(255*p{$((OX + 320)),$((OY + 210))}.g)]" info:)
-    [ "$arriba" -gt 200 ] && [ "$abajo" -lt 40 ]
+    local x=$((OX + 320)) y formato="" cara
+    for y in 208 209 212 240 270 271; do
+        formato="$formato%[fx:int(255*p{$x,$((OY + y))}.r)] %[fx:int(255*p{$x,$((OY + y))}.g)] %[fx:int(255*p{$x,$((OY + y))}.b)] "
+    done
+    set -- $(convert "$1" -format "$formato" info:)
+    [ $# = 18 ] || return 1
+    local arriba=$1 f1=$4 f2=$7 f3=${10} f4=${13} abajo=${16}
+    # The face: neutral and the same grey at the four points.
+    local i
+    for i in 4 7 10 13; do
+        local r=${!i} g b
+        g=$(eval echo \${$((i + 1))})
+        b=$(eval echo \${$((i + 2))})
+        [ $((r - g)) -le 6 ] && [ $((g - r)) -le 6 ] && [ $((r - b)) -le 6 ] && [ $((b - r)) -le 6 ] || return 1
+    done
+    cara=$f1
+    [ "$cara" -gt 120 ] || return 1
+    for i in $f2 $f3 $f4; do [ $((i - cara)) -le 4 ] && [ $((cara - i)) -le 4 ] || return 1; done
+    [ "$arriba" -gt $((cara + 6)) ] && [ "$abajo" -lt $((cara - 6)) ]
 }
 # In play (the HUD's energy bar shows), F12 until its alert shows; Return closes it, play goes on.
 pulsar_captura() {
     local i j
-    esperar_ventana
-    sleep 1
-    nueva_partida
-    for i in $(seq 40); do
-        captura "$TRABAJO/juego.png"
-        hay_barra "$(barra_energia "$TRABAJO/juego.png")" && break
-        [ "$i" = 40 ] && fallar "no game in play"
-        sleep 0.5
-    done
+    a_jugar || sigue_vivo "before play showed"
     for i in 1 2 3; do
         mantener F12 0.3
         for j in $(seq 10); do
@@ -159,7 +177,10 @@ pulsar_captura() {
             captura "$TRABAJO/alerta.png"
             alerta_visible "$TRABAJO/alerta.png" && break 2
         done
-        [ "$i" = 3 ] && fallar "no alert after F12"
+        if [ "$i" = 3 ]; then
+            [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
+            fallar "no alert after F12"
+        fi
     done
     # VER=DIR keeps a picture of each alert there, to look at.
     [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
@@ -182,8 +203,9 @@ fatal_o_juega\ *)
     for i in $(seq 40); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$PID_JUEGO" 2>/dev/null || esperar_fin 1
     if [ -n "$PID_JUEGO" ]; then
-        en_juego
-        if kill -0 "$PID_JUEGO" 2>/dev/null; then
+        if a_jugar; then
+            sleep 2
+            sigue_vivo "while playing"
             [ -z "$(salida)" ] || fallar "printed while playing"
         else
             esperar_fatal "$mensaje"
@@ -194,7 +216,7 @@ fatal_o_juega\ *)
     fi
     ;;
 juega)
-    en_juego
+    a_jugar || sigue_vivo "before play showed"
     sleep 2
     sigue_vivo "while playing"
     [ -z "$(salida)" ] || fallar "printed while playing"
@@ -207,6 +229,26 @@ inicio)
 ayuda)
     esperar_fin 20
     [ "$CODIGO" = 0 ] || fallar "exit status $CODIGO"
+    ;;
+fin_juego)
+    esperar_ventana
+    sleep 1
+    nueva_partida
+    for i in $(seq 100); do
+        captura "$TRABAJO/alerta.png"
+        alerta_visible "$TRABAJO/alerta.png" && break
+        sigue_vivo "before the end-of-game alert"
+        [ "$i" = 100 ] && fallar "no end-of-game alert"
+        sleep 0.2
+    done
+    [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
+    tecla Return
+    sleep 1
+    # Back at the title: its menu leaves the game.
+    salir_del_menu
+    esperar_fin 20
+    [ "$CODIGO" = 0 ] || fallar "not back at the title (exit status $CODIGO)"
+    [ -z "$(salida)" ] || fallar "printed something"
     ;;
 captura_hecha)
     pulsar_captura

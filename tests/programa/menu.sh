@@ -6,7 +6,8 @@
 # it a game with its pause alert, in-game menu and configuration in Spanish.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
-# A new player's settings: "Play videos" starts on, and the Details dialog turns it off.
+# The Details dialog turns "Play videos" off from the game's default here (and the games below
+# then skip their cut-scenes).
 rm -f "$JUEGO/solvane.cfg"
 
 BARRA=200x12+0+0
