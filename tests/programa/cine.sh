@@ -15,11 +15,6 @@ color_en() {
     local p="p{$((OX + $2)),$((OY + $3))}"
     convert "$1" -format "%[fx:int(255*$p.r)],%[fx:int(255*$p.g)],%[fx:int(255*$p.b)]" info:
 }
-# Overrides the shared test of a picture: this one takes the screenshot itself.
-en_juego() {
-    captura "$TRABAJO/j.png"
-    hay_barra "$(barra_energia "$TRABAJO/j.png")"
-}
 bytes_audio() {
     stat -c %s "$AUDIO" 2>/dev/null || echo 0
 }
@@ -49,7 +44,6 @@ saltar_intro
 cp "$TRABAJO/saltar.png" "$TRABAJO/tras_esc.png"
 salir_tienda
 en_juego || fallar "no play after the cut-scenes were ended"
-cp "$TRABAJO/j.png" "$TRABAJO/juego.png"
 
 # Level 1 without enemies at 10 pixels a tick: about 13 s to its end, then its closing scene,
 # which opens with the animation of the flight over the level.

@@ -23,6 +23,7 @@
 #   en_tienda FILE           whether a screenshot shows the shop dialog
 #   esperar_tienda           wait until the shop is on screen
 #   boton_tienda NAME        click a shop button: anterior siguiente comprar vender salvar ok
+#   en_juego [FILE]          whether a screenshot (taken now when no FILE) shows play
 #   salir_tienda             wait for the shop, then OK, then (past the cut-scene) for play
 #                            (none: returns)
 #   saltar_cinemas KEY TEST  holds KEY until TEST FILE holds for a screenshot FILE
@@ -358,8 +359,11 @@ salir_tienda() {
     done
 }
 
+# With no FILE, a screenshot of now into $TRABAJO/juego.png.
 en_juego() {
-    hay_barra "$(barra_energia "$1")"
+    local f=${1:-$TRABAJO/juego.png}
+    [ $# -gt 0 ] || captura "$f"
+    hay_barra "$(barra_energia "$f")"
 }
 
 # A held key is repeated, so one is always waiting when the script ends a command: the way a

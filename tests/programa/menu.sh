@@ -87,10 +87,6 @@ FONDO=$TRABAJO/titulo_inicio_es.png
 [ "$(diferencia "$TRABAJO/titulo_en.png" "$TRABAJO/titulo_inicio_es.png" $BARRA)" -gt 100 ] || fallar "the game does not start in Spanish"
 # A game from it: Esc in the skill dialog still starts it; the in-game dialogs in Spanish;
 # "Abandonar partida" + "Sí" comes back to the title.
-en_juego() {
-    captura "$TRABAJO/juego.png"
-    hay_barra "$(barra_energia "$TRABAJO/juego.png")"
-}
 alt j; pulsar Down Return; foto dificultad_es; pulsar Escape
 salir_tienda
 esperar_hasta 30 en_juego || fallar "Esc in the skill dialog started no game"

@@ -49,10 +49,6 @@ linea_fps() {
 zona_juego() {
     convert "$1" -crop "600x480+$OX+$OY" +repage "$2"
 }
-en_juego() {
-    captura "$TRABAJO/j.png"
-    hay_barra "$(barra_energia "$TRABAJO/j.png")"
-}
 de_vuelta() {
     quieto "$TRABAJO/titulo_otra_vez.png"
     [ "$(diferencia "$TRABAJO/titulo.png" "$TRABAJO/titulo_otra_vez.png")" -lt 2000 ]
@@ -155,7 +151,7 @@ tecla Escape
 foto menu_media
 pulsar Escape
 esperar_hasta 30 en_juego || fallar "Esc in the in-game menu did not resume play"
-f_antes=$(linea_fps "$TRABAJO/j.png")
+f_antes=$(linea_fps "$TRABAJO/juego.png")
 con_linea() {
     captura "$TRABAJO/fps.png"
     f_despues=$(linea_fps "$TRABAJO/fps.png")

@@ -70,12 +70,7 @@ arrancar_juego -nosound
 esperar_ventana
 esperar_titulo
 nueva_partida
-jugando() {
-    sigue_vivo "before play"
-    captura "$TRABAJO/juego.png"
-    hay_barra "$(barra_energia "$TRABAJO/juego.png")"
-}
-esperar_hasta 60 jugando || fallar "no play after 60 s"
+esperar_hasta 60 en_juego || fallar "no play after 60 s"
 # F12 is read from the key table at the game's ticks: held until the screenshot, which is
 # written just before the alert opens.
 hay_foto() {
