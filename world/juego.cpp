@@ -137,7 +137,9 @@ void liberar_mundo(void)
     liberar_premios();
 }
 
-int preparar_nivel(void)
+// Per-level start before the shop: flags, ship, level check, lists, scroll. Returns the check
+// mode's answer of cargar_nivel (non-zero: no such level).
+static int preparar_nivel(void)
 {
     nivel_terminado = 0;
     reiniciar_jugador_nivel();
@@ -156,7 +158,8 @@ void cargar_nivel_juego(void)
     agregar_enemigos_iniciales();
 }
 
-void arrancar_nivel(void)
+// Level music and weather.
+static void arrancar_nivel(void)
 {
     reproducir_musica(info_nivel.musica);
     iniciar_clima(doble_buffer, info_nivel.clima_c, info_nivel.clima_t, info_nivel.clima_d);

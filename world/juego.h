@@ -55,13 +55,8 @@ void crear_doble_buffer(void);
 void destruir_doble_buffer(void);
 // Frees the nine world lists in the level loop's order.
 void liberar_mundo(void);
-// Per-level start before the shop: flags, ship, level check, lists, scroll. Returns the check
-// mode's answer of cargar_nivel (non-zero: no such level).
-int preparar_nivel(void);
 // Loads the level (fatal on failure) and places the enemies of the first screen.
 void cargar_nivel_juego(void);
-// Level music and weather.
-void arrancar_nivel(void);
 // Level music stopped (before the datafile that holds it goes), datafile and background freed.
 void terminar_nivel(void);
 
