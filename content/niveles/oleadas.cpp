@@ -157,7 +157,7 @@ void disenar_oleadas(nivel_gen &n)
             poner(n, d, 3, 8, pesado(n, d, 1));
             poner(n, d, 11, 8, pesado(n, d, 1));
         }
-        poner(n, d, 7, 4, 25 + n.n);   // the boss holds the level until destroyed
+        poner(n, d, 7, 4, clase_jefe(n.n));   // the boss holds the level until destroyed
     }
 
     // Ground units on or beside the military sites.
