@@ -82,10 +82,13 @@ int teclas_piloto(struct piloto *p, int *teclas)
     return n;
 }
 
-void reparar_en_tienda(void)
+void comprar_en_tienda(void)
 {
-    while (rechazo_compra(ARTICULO_REPARAR) == NULL && compra_habilitada(ARTICULO_REPARAR))
+    while (compra_habilitada(ARTICULO_REPARAR) && rechazo_compra(ARTICULO_REPARAR) == NULL)
         aplicar_compra(ARTICULO_REPARAR);
+    while (jugador.bombas < jugador.init_bombas && compra_habilitada(ARTICULO_BOMBA) &&
+           rechazo_compra(ARTICULO_BOMBA) == NULL)
+        aplicar_compra(ARTICULO_BOMBA);
 }
 
 static int jefe_en_juego(void)
@@ -139,7 +142,7 @@ int jugar_campana_piloto(int dificultad_campana, unsigned int semilla, int limit
     iniciar_piloto(&p, semilla);
     int n = 0;
     for (int nivel = 1; n < max; nivel++) {
-        reparar_en_tienda();
+        comprar_en_tienda();
         if (jugar_nivel_piloto(&p, nivel, semilla * 1000u + (unsigned int)nivel, limite, &r[n]) != 0)
             break;
         if (!r[n++].terminado)

@@ -1,7 +1,7 @@
 // A scripted pilot on the headless harness, flying as a newcomer does: fire held, sweeping left
 // and right along the bottom of the view, a special bomb when the energy runs low, and the shop's
-// repairs before each level. It reports how far it gets on each level. Deterministic: the pilot
-// draws from a random state of its own, the game from the seed of each level start.
+// repairs and bombs before each level. It reports how far it gets on each level. Deterministic:
+// the pilot draws from a random state of its own, the game from the seed of each level start.
 #ifndef PRUEBAS_PILOTO_H
 #define PRUEBAS_PILOTO_H
 
@@ -31,16 +31,17 @@ struct resultado_nivel {
     int bombas;      // special bombs dropped
 };
 
-// The shop as the pilot uses it: repairs while the ship is not full and the money lasts.
-void reparar_en_tienda(void);
+// The shop as the pilot uses it: repairs until the ship is full, then special bombs back up to
+// what a new game starts with, while the money lasts.
+void comprar_en_tienda(void);
 
 // Plays nivel through the real level start and tick from the ship as it stands, at most limite
 // ticks. Returns the level check's answer (non-zero: no such level, nothing played).
 int jugar_nivel_piloto(struct piloto *p, int nivel, unsigned int semilla, int limite,
                        struct resultado_nivel *r);
 
-// A new game at skill dificultad, normal scroll speed, no cheat: the shop's repairs, then each
-// level in turn until the ship is destroyed, a level is left unfinished within limite ticks or no
+// A new game at skill dificultad, normal scroll speed, no cheat: the shop, then each level in
+// turn until the ship is destroyed, a level is left unfinished within limite ticks or no
 // level is left. Fills at most max results; returns how many levels were played.
 int jugar_campana_piloto(int dificultad, unsigned int semilla, int limite,
                          struct resultado_nivel *r, int max);
