@@ -101,15 +101,15 @@ void hacer_premios()
     struct def_premio { int premiar, cantidad, vida, sonido; };
     def_premio defs[20];
     defs[0] = {-2, 1, 450, 0};
-    defs[1] = {-1, 25, 450, 1};
-    defs[2] = {-1, 100, 450, 1};
+    defs[1] = {-1, 30, 600, 1};
+    defs[2] = {-1, 100, 600, 1};
     for (int i = 3; i <= 16; i++) {
         int arma = i - 2;
         int cant = cant_ammo_arma(arma) / 2;
         defs[i] = {arma, cant > 0 ? cant : 1, 400, 2};
     }
     defs[17] = {-2, 3, 450, 0};
-    defs[18] = {-1, 50, 450, 1};
+    defs[18] = {-1, 50, 600, 1};
     defs[19] = {-1, 200, 500, 3};
 
     std::string t = "# Prize classes (made by gen_graficos): what each gives, how much, its life in ticks.\n";
