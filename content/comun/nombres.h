@@ -49,13 +49,11 @@ inline std::string de_area(const char *area, const std::string &archivo)
 }
 
 // ---- the enemy roster: classes by family, in this order ----
-enum {
-    PRIMERA_CLASE_LIGERA = 0,   // light fighters
-    PRIMERA_CLASE_PESADA = 12,  // heavy aircraft
-    PRIMERA_CLASE_SUELO = 20,   // ground units
-    PRIMERA_CLASE_JEFE = 26,    // one boss per level
-    NUM_CLASES = 32
-};
+const int PRIMERA_CLASE_LIGERA = 0;   // light fighters
+const int PRIMERA_CLASE_PESADA = 12;  // heavy aircraft
+const int PRIMERA_CLASE_SUELO = 20;   // ground units
+const int PRIMERA_CLASE_JEFE = 26;    // one boss per level
+const int NUM_CLASES = 32;
 // The boss that holds level n (1..6) until it is destroyed.
 inline int clase_jefe(int nivel) { return PRIMERA_CLASE_JEFE + nivel - 1; }
 
