@@ -90,7 +90,7 @@ const def_arma armas[] = {
     {"boss twin laser",            3,  6,  3,  0.0f,10.0f,  90, 10,  3, SIN_ESTELA},
     {"boss flak",                  7,  4,  1,  4.0f, 4.0f, 180,  8, 11, ESTELA_CHISPAS},
     {"spread blaster",             0,  1,  0,  1.5f, 4.0f, 150,  5,  6, SIN_ESTELA},
-    {"bombs",                     12,  3,  2,  0.8f, 2.5f, 250, 16,  1, ESTELA_HUMO},
+    {"bombs",                     12,  3,  2,  0.8f, 2.5f, 250, 10,  1, ESTELA_HUMO},
 };
 const int num_armas = sizeof(armas) / sizeof(armas[0]);
 
