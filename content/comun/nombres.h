@@ -30,6 +30,7 @@ inline std::string spr_premio(int i) { return "premio_" + std::to_string(i); }
 inline std::string snd_premio(int i) { return "premio_snd_" + std::to_string(i); }
 inline std::string snd_explosion(int i) { return "explo_snd_" + std::to_string(i); }
 inline std::string snd_disparo_arma(int arma) { return "arma_disparo_" + std::to_string(arma); }
+inline std::string snd_impacto_arma(int arma) { return "arma_impacto_" + std::to_string(arma); }
 inline std::string snd_disparo_enemigo(int i) { return "enemigo_disparo_" + std::to_string(i); }
 inline std::string snd_impacto_enemigo(int i) { return "enemigo_impacto_" + std::to_string(i); }
 #define SND_BOMBA "bomba_snd"

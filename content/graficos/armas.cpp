@@ -368,7 +368,7 @@ void hacer_armas()
         snprintf(disparo, sizeof(disparo), "%s", spr_disparo(i).c_str());
         snprintf(arma, sizeof(arma), "tienda_arma_%d", i);
         snprintf(s0, sizeof(s0), "%s", snd_disparo_arma(i).c_str());
-        snprintf(s1, sizeof(s1), "arma_impacto_%d", i);
+        snprintf(s1, sizeof(s1), "%s", snd_impacto_arma(i).c_str());
         BITMAP *spr = hacer_disparo(a);
         guardar_sprite(disparo, spr);
         foto = hacer_foto_arma(a, spr);
