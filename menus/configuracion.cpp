@@ -7,6 +7,7 @@
 #include "menus/dialogos.h"
 #include "menus/joystick.h"
 #include "menus/tema.h"
+#include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/data.h"
 
@@ -217,11 +218,6 @@ const char *nombre_tecla(int codigo)
         if (n.codigo == codigo)
             return n.nombre;
     return "Unknown";
-}
-
-static int limitar(int v, int lo, int hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
 }
 
 static int bandera(const DIALOG *d)

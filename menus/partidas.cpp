@@ -10,6 +10,7 @@
 
 #include "menus/dialogos.h"
 #include "menus/tema.h"
+#include "startup/comun.h"
 #include "startup/nivel.h"
 #include "world/juego.h"
 
@@ -209,17 +210,10 @@ int guardar_partida(int ranura, const struct tm *t)
     return resultado;
 }
 
-static int limitar(int v, int minimo, int maximo)
-{
-    if (maximo < minimo)
-        maximo = minimo;
-    return v < minimo ? minimo : v > maximo ? maximo : v;
-}
-
 void restaurar_partida(const struct partida_salvada *p)
 {
     // Energy at 0 or below would start the level with a dying ship.
-    jugador.energia = limitar(p->energia, 1, 200);
+    jugador.energia = limitar(p->energia, 1, ENERGIA_MAXIMA);
     jugador.dinero = p->dinero;
     for (int k = 0; k < MAX_ARMAS_JUGADOR; k++)
         jugador.ammo[k] = limitar(p->ammo[k], 0, armas_jugador[k].cant_ammo_max);

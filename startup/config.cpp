@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "startup/comun.h"
 #include "startup/verificar.h"
 
 struct teclado teclado;
@@ -88,7 +89,7 @@ static int en_rango(const struct ajuste *a, int v)
         return v;
     if (a->si_fuera != LIMITAR)
         return a->si_fuera;
-    return v < a->minimo ? a->minimo : a->maximo;
+    return limitar(v, a->minimo, a->maximo);
 }
 
 // The file's text when "solvane.cfg" is a regular file that can be read (malloc'd and

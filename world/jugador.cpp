@@ -202,15 +202,6 @@ void cambiar_arma_jugador(void)
     }
 }
 
-static fixed limitar(fixed v, fixed tope)
-{
-    if (v > tope)
-        return tope;
-    if (v < -tope)
-        return -tope;
-    return v;
-}
-
 static fixed frenar(fixed v)
 {
     if (v > 0)
@@ -282,8 +273,8 @@ void mover_jugador(int arriba)
     if (trampa_activa)
         jugador.energia = ENERGIA_MAXIMA;
 
-    jugador.dx = limitar(jugador.dx, VELOCIDAD_MAXIMA);
-    jugador.dy = limitar(jugador.dy, VELOCIDAD_MAXIMA);
+    jugador.dx = limitar(jugador.dx, -VELOCIDAD_MAXIMA, VELOCIDAD_MAXIMA);
+    jugador.dy = limitar(jugador.dy, -VELOCIDAD_MAXIMA, VELOCIDAD_MAXIMA);
     jugador.x = fixadd(jugador.x, jugador.dx);
     jugador.y = fixadd(jugador.y, jugador.dy);
     jugador.dx = frenar(jugador.dx);

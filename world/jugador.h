@@ -14,8 +14,7 @@
 #define CONTROL_ARMA 32
 #define CONTROL_BOMBA 64
 
-// A whole ship's energy; at this energy or below the dying ship is destroyed.
-#define ENERGIA_MAXIMA 200
+// At this energy or below the dying ship is destroyed.
 #define ENERGIA_DESTRUIDA (-300)
 
 // Set in the tick the ship is destroyed and kept until the next level start, whatever energy a
