@@ -295,7 +295,7 @@ void jugar(int continuar)
             if (f < fps_min && f > 0)
                 fps_min = f;
             if (detalle_automatico)
-                nivel_detalle = limitar(f / 3, 0, 10);
+                nivel_detalle = ajuste_en_rango(&nivel_detalle, f / 3);
         }
 
         jugando = 0;
