@@ -79,6 +79,16 @@ static int menu_juego(void)
     return D_O_K;
 }
 
+// The screen as last shown, saved before the alert covers it.
+static int captura(void)
+{
+    int r = capturar_pantalla("solv");
+    const char *aviso = r == CAPTURA_HECHA        ? "Screen captured!"
+                        : r == CAPTURA_SIN_NOMBRE ? "No free name for the screenshot!"
+                                                  : "The screenshot could not be saved!";
+    return correr_alerta(aviso, NULL, NULL, "OK", NULL, 0, 0);
+}
+
 static void pausa(void)
 {
     key[KEY_PAUSE] = 0;
@@ -122,13 +132,7 @@ void procesar_teclas_calientes(void)
     }
     if (key[KEY_F12]) {
         key[KEY_F12] = 0;
-        clear_keybuf();
-        // The screen as last shown, before the alert covers it; music and palette untouched.
-        int r = capturar_pantalla("solv");
-        const char *aviso = r == CAPTURA_HECHA        ? "Screen captured!"
-                            : r == CAPTURA_SIN_NOMBRE ? "No free name for the screenshot!"
-                                                      : "The screenshot could not be saved!";
-        correr_alerta(aviso, NULL, NULL, "OK", NULL, 0, 0);
-        reiniciar_contadores();
+        // Music and palette untouched: the picture is the game as shown.
+        en_dialogo(captura, 0);
     }
 }

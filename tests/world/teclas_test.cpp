@@ -94,7 +94,7 @@ TEST(TeclasCalientes, ElEscQueCierraUnDialogoNoAbreElMenu)
     char ayuda[] = "help";
     char *antes = help_txt;
     help_txt = ayuda;
-    for (int tecla : {KEY_P, KEY_ESC, KEY_F5, KEY_F1}) {
+    for (int tecla : {KEY_P, KEY_ESC, KEY_F5, KEY_F1, KEY_F12}) {
         teclas_limpias t;
         dialogos_falsos f;
         // Esc closes the dialog and is still held when it returns.
@@ -131,6 +131,18 @@ TEST(TeclasCalientes, PaletaOscuraBajoElDialogoYLaDelJuegoDespues)
         get_palette(p);
         EXPECT_EQ(memcmp(p, pal_game, sizeof(PALETTE)), 0) << tecla;
     }
+    // The screenshot alert leaves the game as it was shown.
+    teclas_limpias t;
+    dialogos_falsos f;
+    set_palette(pal_game);
+    f.al_abrir = []() {
+        PALETTE p;
+        get_palette(p);
+        EXPECT_EQ(memcmp(p, pal_game, sizeof(PALETTE)), 0);
+    };
+    key[KEY_F12] = 1;
+    procesar_teclas_calientes();
+    EXPECT_EQ(f.registro.size(), 1u);
 }
 
 TEST(TeclasCalientes, AbandonarSoloConSi)
