@@ -104,8 +104,9 @@ static void configuracion(void)
     key[KEY_F5] = 0;
     pedir_configuracion = 0;
     en_dialogo(configurar_juego, 1);
-    // Switched off it stays off; switched on it starts the level's module from the beginning.
-    if (quiere_musica != musica_antes) {
+    // Switched off it stays off; switched on it starts the level's module from the beginning. On
+    // and off compare as such: the file may hold 1 where the dialog stores -1.
+    if (!quiere_musica != !musica_antes) {
         detener_musica();
         reproducir_musica(info_nivel.musica);
     }
