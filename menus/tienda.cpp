@@ -1,7 +1,6 @@
 // The shop between levels: paging through the goods, buying, selling, saving.
 #include "menus/tienda.h"
 
-#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -11,6 +10,7 @@
 #include "startup/comun.h"
 #include "startup/data.h"
 #include "startup/definiciones.h"
+#include "world/jugador.h"
 
 #define ULTIMO_ARMA (MAX_ARMAS_JUGADOR - 1)
 
@@ -122,7 +122,7 @@ int precio_venta(int arma)
 void aplicar_venta(int arma)
 {
     jugador.ammo[arma] -= armas_jugador[arma].cant_ammo;
-    jugador.dinero = sumar_hasta(jugador.dinero, precio_venta(arma), INT_MAX);
+    sumar_dinero(precio_venta(arma));
     jugador.arma_actual = 0;
 }
 

@@ -28,4 +28,10 @@ void dibujar_jugador(BITMAP *destino, int cam_x, int cam_y);
 void reiniciar_jugador_nivel(void);
 void reiniciar_jugador_nuevo_juego(void);
 
+// Money and bombs as a game starts with them, new (from the definitions) or loaded (from its
+// slot): money kept to 0..INT_MAX, bombs to 0..max_ammo.
+void poner_dinero_y_bombas(int dinero, int bombas);
+// Money paid to the player (a kill, a sale, the cheat): the sum stops at INT_MAX.
+void sumar_dinero(int cantidad);
+
 #endif
