@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "startup/comun.h"
 #include "startup/datafile.h"
 #include "startup/verificar.h"
 #include "world/juego.h"
@@ -31,13 +32,12 @@ static void *objeto(int slot, int tipo)
 
 int velocidad_fundido(int v)
 {
-    return v < 1 ? 1 : (v > 64 ? 64 : v);
+    return limitar(v, 1, 64);
 }
 
 int componente_fundido(int c)
 {
-    c /= 4;
-    return c < 0 ? 0 : (c > 63 ? 63 : c);
+    return limitar(c / 4, 0, 63);
 }
 
 int cmd_cls(void)

@@ -10,8 +10,10 @@
 
 #include "menus/dialogos.h"
 #include "menus/tema.h"
+#include "startup/comun.h"
 #include "startup/nivel.h"
 #include "world/juego.h"
+#include "world/jugador.h"
 
 struct partida_salvada partidas[NUM_PARTIDAS];
 
@@ -209,22 +211,14 @@ int guardar_partida(int ranura, const struct tm *t)
     return resultado;
 }
 
-static int limitar(int v, int minimo, int maximo)
-{
-    if (maximo < minimo)
-        maximo = minimo;
-    return v < minimo ? minimo : v > maximo ? maximo : v;
-}
-
 void restaurar_partida(const struct partida_salvada *p)
 {
     // Energy at 0 or below would start the level with a dying ship.
-    jugador.energia = limitar(p->energia, 1, 200);
-    jugador.dinero = p->dinero;
+    jugador.energia = limitar(p->energia, 1, ENERGIA_MAXIMA);
     for (int k = 0; k < MAX_ARMAS_JUGADOR; k++)
         jugador.ammo[k] = limitar(p->ammo[k], 0, armas_jugador[k].cant_ammo_max);
     jugador.arma_actual = limitar(p->arma_actual, 0, MAX_ARMAS_JUGADOR - 1);
-    jugador.bombas = limitar(p->bombas, 0, jugador.max_ammo);
+    poner_dinero_y_bombas(p->dinero, p->bombas);
     nivel_actual = p->nivel;
     dificultad = limitar(p->dificultad, 0, 2);
 }

@@ -3,6 +3,7 @@
 #define SOLVANE_COMUN_H
 
 #include <allegro.h>
+#include <limits.h>
 #include <signal.h>
 
 // Cheat mode: -1 with "-meldavin".
@@ -21,6 +22,25 @@ extern FONT *fuente_defecto;
 
 // Random integer from the smaller bound up to the larger one, the larger excluded.
 int azar_entre(int a, int b);
+
+// v kept to minimo..maximo. Bounds read from the definitions may cross: minimo then wins.
+inline int limitar(int v, int minimo, int maximo)
+{
+    if (v > maximo)
+        v = maximo;
+    if (v < minimo)
+        v = minimo;
+    return v;
+}
+
+// a + b, at most tope; held at the ends of int instead of wrapping, below as above.
+inline int sumar_hasta(int a, int b, int tope)
+{
+    long long s = (long long)a + b;
+    if (s > tope)
+        return tope;
+    return s < INT_MIN ? INT_MIN : (int)s;
+}
 
 // Tenths and hundredths of a pixel as 16.16, rounded to nearest: the world's "/ 10" and "/ 100".
 inline fixed decimas(int n) { return ftofix(n / 10.0); }

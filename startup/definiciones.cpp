@@ -26,8 +26,7 @@ struct arma_enemigo armas_enemigo[MAX_ARMAS_ENEMIGO];
 
 static int entero_acotado(const char *sec, const char *clave, int defecto, int min, int max)
 {
-    int v = get_config_int(sec, clave, defecto);
-    return v < min ? min : (v > max ? max : v);
+    return limitar(get_config_int(sec, clave, defecto), min, max);
 }
 
 // The fatal text of the definition being read: a sprite it names that has no pixel refuses it.

@@ -9,6 +9,8 @@
 #define MAX_CLASES_ENEMIGO 100
 #define MAX_ARMAS_ENEMIGO 100
 #define PREMIO_NINGUNO (-666)
+// A whole ship's energy: prizes and the shop's repair stop there.
+#define ENERGIA_MAXIMA 200
 
 struct mascara;
 struct nodo_ia;
@@ -23,7 +25,7 @@ struct item_tienda {
 struct jugador {
     fixed x, y;
     fixed dx, dy;
-    int energia;          // 200 full; <= 0 dying; <= -300 destroyed
+    int energia;          // ENERGIA_MAXIMA full; <= 0 dying; <= -300 destroyed
     int dinero;
     BITMAP *spr[3];       // left, straight, right
     BITMAP *sombra[3];

@@ -17,6 +17,7 @@
 #include "world/disparos_jugador.h"
 #include "world/explosiones.h"
 #include "world/juego.h"
+#include "world/jugador.h"
 #include "world/lista.h"
 #include "world/premios.h"
 #include "world/sonido.h"
@@ -112,7 +113,7 @@ static void premiar_derribo(struct enemigo *e, int ex, int ey, int w, int h)
     }
     if (c->premio_idx >= 0 && rand() % 100 + 1 < c->premio_prob)
         agregar_premio(c->premio_idx, e->x, e->y);
-    jugador.dinero += c->dinero;
+    sumar_dinero(c->dinero);
 }
 
 // Player shots against one enemy; each shot stops here, a dying enemy takes no more damage.
@@ -233,7 +234,7 @@ void mover_enemigos(int arriba)
         if (bomba_activa && e->vida > 0) {
             e->vida -= rand() % 10 + 5;
             if (e->vida <= 0) {
-                jugador.dinero += c->dinero;
+                sumar_dinero(c->dinero);
                 e->vida = -1;
             }
         }

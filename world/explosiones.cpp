@@ -44,11 +44,7 @@ void agregar_explosion(struct explosion **lista, fixed x, fixed y, fixed dx, fix
 // Big sprites cost too much at low detail.
 static int limitar_tam_explosion(int tam)
 {
-    if (tam > 150)
-        tam = 150;
-    if (nivel_detalle < 2 && tam > 50)
-        tam = 50;
-    return tam;
+    return limitar(tam, INT_MIN, nivel_detalle < 2 ? 50 : 150);
 }
 
 void poner_explosion(struct explosion **lista, int x, int y, int tam, int vida, fixed dec_escala)

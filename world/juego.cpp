@@ -294,13 +294,8 @@ void jugar(int continuar)
                 fps_max = f;
             if (f < fps_min && f > 0)
                 fps_min = f;
-            if (detalle_automatico) {
-                nivel_detalle = f / 3;
-                if (nivel_detalle > 10)
-                    nivel_detalle = 10;
-                if (nivel_detalle < 0)
-                    nivel_detalle = 0;
-            }
+            if (detalle_automatico)
+                nivel_detalle = ajuste_en_rango(&nivel_detalle, f / 3);
         }
 
         jugando = 0;

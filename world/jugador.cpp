@@ -202,15 +202,6 @@ void cambiar_arma_jugador(void)
     }
 }
 
-static fixed limitar(fixed v, fixed tope)
-{
-    if (v > tope)
-        return tope;
-    if (v < -tope)
-        return -tope;
-    return v;
-}
-
 static fixed frenar(fixed v)
 {
     if (v > 0)
@@ -282,8 +273,8 @@ void mover_jugador(int arriba)
     if (trampa_activa)
         jugador.energia = ENERGIA_MAXIMA;
 
-    jugador.dx = limitar(jugador.dx, VELOCIDAD_MAXIMA);
-    jugador.dy = limitar(jugador.dy, VELOCIDAD_MAXIMA);
+    jugador.dx = limitar(jugador.dx, -VELOCIDAD_MAXIMA, VELOCIDAD_MAXIMA);
+    jugador.dy = limitar(jugador.dy, -VELOCIDAD_MAXIMA, VELOCIDAD_MAXIMA);
     jugador.x = fixadd(jugador.x, jugador.dx);
     jugador.y = fixadd(jugador.y, jugador.dy);
     jugador.dx = frenar(jugador.dx);
@@ -345,14 +336,24 @@ void reiniciar_jugador_nivel(void)
     arma_antes = 0;
     jugador.ammo[0] = 9999;
     if (trampa_activa)
-        jugador.dinero += 15000;
+        sumar_dinero(15000);
+}
+
+void poner_dinero_y_bombas(int dinero, int bombas)
+{
+    jugador.dinero = limitar(dinero, 0, INT_MAX);
+    jugador.bombas = limitar(bombas, 0, jugador.max_ammo);
+}
+
+void sumar_dinero(int cantidad)
+{
+    jugador.dinero = sumar_hasta(jugador.dinero, cantidad, INT_MAX);
 }
 
 void reiniciar_jugador_nuevo_juego(void)
 {
     poner_en_salida();
-    jugador.dinero = jugador.init_money;
-    jugador.bombas = jugador.init_bombas;
+    poner_dinero_y_bombas(jugador.init_money, jugador.init_bombas);
     jugador.energia = ENERGIA_MAXIMA;
     for (int k = 0; k < MAX_ARMAS_JUGADOR; k++)
         jugador.ammo[k] = 0;

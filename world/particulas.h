@@ -29,7 +29,7 @@ void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y);
 void liberar_particulas(void);
 
 // A colour component from a definition, kept to what makecol can take.
-inline int componente_color(int c) { return c < 0 ? 0 : (c > 255 ? 255 : c); }
+inline int componente_color(int c) { return limitar(c, 0, 255); }
 
 // One trail particle at (x, y) from a weapon's est_* ranges (player or enemy weapon), drawn in the
 // order speed x, y, life, red, green, blue, size, type.

@@ -17,6 +17,7 @@
 #include "tests/menus/falsos.h"
 #include "tests/menus/traduccion_ayuda.h"
 #include "world/juego.h"
+#include "world/jugador.h"
 
 namespace {
 
@@ -221,6 +222,39 @@ TEST_F(Partidas, CargarLlevaCadaValorASuRango)
         EXPECT_EQ(nivel_actual, 2);
         EXPECT_EQ(dificultad, 2);
     }
+}
+
+// A new game takes money and bombs from the definitions, a loaded one from its slot: both keep
+// them to the same ranges, money 0..INT_MAX and bombs 0..max_ammo (5 here).
+TEST_F(Partidas, NuevaYCargadaEmpiezanEnLosMismosRangos)
+{
+    const struct {
+        int dinero, bombas;
+        int dinero_r, bombas_r;
+    } casos[] = {
+        {1234, 3, 1234, 3},        {0, 5, 0, 5},       {INT_MAX, 6, INT_MAX, 5},
+        {INT_MIN, INT_MIN, 0, 0}, {-1, -2, 0, 0},     {7, INT_MAX, 7, 5},
+    };
+    int dinero_antes = jugador.init_money, bombas_antes = jugador.init_bombas;
+    for (const auto &c : casos) {
+        jugador.init_money = c.dinero;
+        jugador.init_bombas = c.bombas;
+        reiniciar_jugador_nuevo_juego();
+        EXPECT_EQ(jugador.dinero, c.dinero_r) << "new game, money " << c.dinero;
+        EXPECT_EQ(jugador.bombas, c.bombas_r) << "new game, bombs " << c.bombas;
+
+        struct partida_salvada p = partida_salvada();
+        p.usado = -1;
+        p.nivel = 1;
+        p.energia = 100;
+        p.dinero = c.dinero;
+        p.bombas = c.bombas;
+        restaurar_partida(&p);
+        EXPECT_EQ(jugador.dinero, c.dinero_r) << "loaded, money " << c.dinero;
+        EXPECT_EQ(jugador.bombas, c.bombas_r) << "loaded, bombs " << c.bombas;
+    }
+    jugador.init_money = dinero_antes;
+    jugador.init_bombas = bombas_antes;
 }
 
 struct tm hora(int h, int m, int dia, int mes, int anio)

@@ -1,5 +1,6 @@
 // Enemies: AI steps, animation, rewards by cause, dying, the edge rules, placement checks, drawing.
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -395,6 +396,28 @@ TEST_F(Enemigos, RecompensaSegunLaCausa)
     mover_enemigos(ARRIBA - 1);
     EXPECT_EQ(contar(lista_enemigos), 0);
     EXPECT_EQ(jugador.dinero, 0);
+}
+
+// Money near the top of int stops there: a reward never wraps it negative.
+TEST_F(Enemigos, ElPagoSeDetieneEnElMaximo)
+{
+    clases_enemigo[0].vida = 5;
+    for (bool bomba : {false, true}) {
+        liberar_todo();
+        jugador.dinero = INT_MAX - 50;
+        bomba_activa = 0;
+        struct enemigo *e = uno(300, 1200);
+        if (bomba) {
+            e->vida = 1;
+            bomba_activa = -1;
+        } else {
+            disparo(310, 1210);
+        }
+        mover_enemigos(ARRIBA);
+        EXPECT_EQ(jugador.dinero, INT_MAX) << (bomba ? "bomb" : "shot");
+    }
+    bomba_activa = 0;
+    liberar_todo();
 }
 
 TEST_F(Enemigos, DosDisparosEnUnTickPaganUnaVez)

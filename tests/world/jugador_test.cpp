@@ -461,6 +461,7 @@ TEST_F(Nave, Reinicios)
 {
     jugador.init_money = 123;
     jugador.init_bombas = 4;
+    jugador.max_ammo = 5;
     jugador.energia = 50;
     jugador.dinero = 9;
     jugador.ammo[3] = 7;
@@ -498,6 +499,10 @@ TEST_F(Nave, Reinicios)
     trampa_activa = -1;
     reiniciar_jugador_nivel();
     EXPECT_EQ(jugador.dinero, 15123);
+    // The cheat's money stops at the top of int.
+    jugador.dinero = INT_MAX - 10;
+    reiniciar_jugador_nivel();
+    EXPECT_EQ(jugador.dinero, INT_MAX);
 }
 
 TEST_F(Nave, HumoDeDanosEnElOrdenDeLosSorteos)
