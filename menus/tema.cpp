@@ -2,7 +2,7 @@
 // objects in them. Only MSG_DRAW is the theme's; every other message keeps the stock behaviour.
 #include "menus/tema.h"
 
-#include <allegro/internal/aintern.h>
+#include "startup/allegro_interno.h"
 
 int color_cara = 0;
 int color_sombra = 0;
