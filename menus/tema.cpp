@@ -91,9 +91,12 @@ void tema_rect_punteado(BITMAP *bmp, int x1, int y1, int x2, int y2, int c1, int
     }
 }
 
+// The library's menu rectangle ends with a column and a row for a drop shadow, and lays the
+// items out one pixel inside the rest: the frame goes round the items, the shadow's column and
+// row keep what lies under the menu.
 void tema_dibujar_menu(int x, int y, int w, int h)
 {
-    tema_marco_3d(screen, x, y, w, h, 0);
+    tema_marco_3d(screen, x, y, w - 1, h - 1, 0);
 }
 
 void tema_dibujar_item_menu(MENU *item, int x, int y, int w, int h, int bar, int sel)

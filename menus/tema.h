@@ -24,8 +24,9 @@ void instalar_tema_gui(void);
 void tema_marco_3d(BITMAP *bmp, int x, int y, int w, int h, int estilo);
 // Outline between the corners (inclusive), c1 on the pixels of (x1, y1)'s parity, else c2.
 void tema_rect_punteado(BITMAP *bmp, int x1, int y1, int x2, int y2, int c1, int c2);
-// The library's menu hooks: the frame of a menu, and one item (bar: the menu is a menu bar;
-// sel: the item is selected). Both draw on screen.
+// The library's menu hooks: the frame of a menu (round its items, leaving the last column and
+// row of the library's rectangle to what is under it), and one item (bar: the menu is a menu
+// bar; sel: the item is selected). Both draw on screen.
 void tema_dibujar_menu(int x, int y, int w, int h);
 void tema_dibujar_item_menu(MENU *item, int x, int y, int w, int h, int bar, int sel);
 // The sunken frame of a list or text box row, with a 12-pixel scroll bar when total > visibles.

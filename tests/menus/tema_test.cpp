@@ -5,6 +5,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
+#include "menus/menu_principal.h"
 #include "menus/tema.h"
 #include "tests/menus/tema_ayuda.h"
 
@@ -580,13 +583,89 @@ TEST_F(PantallaTema, ItemsDeMenu)
         EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 319, 100), "") << "bar " << bar;
         destroy_bitmap(ref);
     }
+}
 
-    clear_to_color(pantalla, FONDO_PRUEBA);
-    tema_dibujar_menu(20, 30, 60, 40);
-    BITMAP *ref = referencia();
-    dibujar_bisel_esperado(ref, 20, 30, 60, 40, 0);
-    EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 319, 100), "") << "menu frame, no fill";
+// A menu as the library lays it out and draws it through the theme's hooks, at (x, y) with the
+// library's w and h: a raised frame one pixel narrower and lower than that rectangle, whose last
+// column and row the library keeps for a drop shadow, every pixel inside the frame painted by the
+// items, each separator's groove running into both edges, and nothing drawn beyond the frame.
+// The first pixel that breaks this, or "".
+std::string defecto_de_menu(BITMAP *b, const MENU *menu, int x, int y, int w, int h)
+{
+    int th = text_height(font);
+    int der = x + w - 2, abajo = y + h - 2;
+    BITMAP *ref = create_bitmap(b->w, b->h);
+    clear_to_color(ref, FONDO_PRUEBA);
+    dibujar_bisel_esperado(ref, x, y, w - 1, h - 1, 0);
+    for (int i = 0; menu[i].text; i++)
+        if (!menu[i].text[0]) {
+            int fila = y + 1 + i * (th + 4) + th / 2 + 1;
+            hline(ref, x + 1, fila, der - 1, color_sombra);
+            hline(ref, x + 1, fila + 1, der - 1, color_luz);
+            putpixel(ref, x, fila, color_cara);
+            putpixel(ref, x, fila + 1, color_blanco);
+            putpixel(ref, der, fila, color_oscuro);
+            putpixel(ref, der, fila + 1, color_cara);
+        }
+    std::string r;
+    char s[80];
+    for (int py = y; py <= y + h && r.empty(); py++)
+        for (int px = x; px <= x + w && r.empty(); px++) {
+            int visto = getpixel(b, px, py), esperado = getpixel(ref, px, py);
+            if (px > x && px < der && py > y && py < abajo && esperado == FONDO_PRUEBA) {
+                if (visto == FONDO_PRUEBA) {
+                    snprintf(s, sizeof(s), "(%d,%d) unpainted inside the frame", px, py);
+                    r = s;
+                }
+            }
+            else if (visto != esperado) {
+                snprintf(s, sizeof(s), "(%d,%d) %d, not %d", px, py, visto, esperado);
+                r = s;
+            }
+        }
     destroy_bitmap(ref);
+    return r;
+}
+
+TEST_F(PantallaTema, MenusComoLosDisponeLaBiblioteca)
+{
+    menus_titulo titulo;
+    construir_menus_titulo(&titulo);
+    // The title's bar as its dialog row: the library sizes it when the dialog starts.
+    DIALOG barra = fila(d_menu_proc, 12, 10, 0, 0, 0, 0, 0, titulo.barra);
+    barra.proc(MSG_START, &barra, 0);
+    ASSERT_GT(barra.w, 100);
+    barra.proc(MSG_DRAW, &barra, 0);
+    EXPECT_EQ(defecto_de_menu(pantalla, titulo.barra, barra.x, barra.y, barra.w, barra.h), "")
+        << "the bar";
+
+    // Pop-ups: the library lays each out and draws it on the first pass of its player. With no
+    // video mode it puts them at the screen's corner.
+    MENU hijo[] = {{(char *)"Uno", nullptr, nullptr, 0, nullptr}, {nullptr, nullptr, nullptr, 0, nullptr}};
+    MENU variado[] = {{(char *)"Salir\tEsc", nullptr, nullptr, D_SELECTED, nullptr},
+                      {(char *)"", nullptr, nullptr, 0, nullptr},
+                      {(char *)"Idioma", nullptr, hijo, 0, nullptr},
+                      {(char *)"Cargar", nullptr, nullptr, D_DISABLED, nullptr},
+                      {nullptr, nullptr, nullptr, 0, nullptr}};
+    struct {
+        MENU *menu;
+        const char *cual;
+    } emergentes[] = {{titulo.juego, "Game"},
+                      {titulo.configuracion, "Configuration"},
+                      {titulo.ayuda, "Help"},
+                      {variado, "tab, tick, child, disabled"}};
+    for (auto &e : emergentes) {
+        clear_to_color(pantalla, FONDO_PRUEBA);
+        MENU_PLAYER *m = init_menu(e.menu, 0, 0);
+        ASSERT_TRUE(m);
+        update_menu(m);
+        BITMAP *visto = referencia();
+        blit(pantalla, visto, 0, 0, 0, 0, pantalla->w, pantalla->h);
+        int x = m->x, y = m->y, w = m->w, h = m->h;
+        shutdown_menu(m);
+        EXPECT_EQ(defecto_de_menu(visto, e.menu, x, y, w, h), "") << e.cual;
+        destroy_bitmap(visto);
+    }
 }
 
 // ------------------------------------------------------------------ picture, edit box, palette
