@@ -198,33 +198,27 @@ void tema_dibujar_lista(DIALOG *d)
     for (int i = 0; i < filas; i++) {
         int item = d->d2 + i;
         int ry = y + 2 + i * th;
-        if (item < cuantos && item >= 0) {
-            int fondo = (marcados && marcados[item]) ? color_luz : color_blanco;
+        int con_texto = item < cuantos && item >= 0;
+        int fondo = (con_texto && marcados && marcados[item]) ? color_luz : color_blanco;
+        rellenar(screen, x + 2, ry, der, ry + th - 1, fondo);
+        // The current item's mark: rows of text touch, so it keeps to the item's own row and
+        // goes under the letters, which would lose their top or bottom row under it.
+        if (item == d->d1)
+            tema_rect_punteado(screen, x + 2, ry, der, ry + th - 1, color_sombra, color_blanco);
+        if (con_texto) {
             char s[512];
             const char *texto = ((funcion_lista)d->dp)(item, NULL);
             ustrzcpy(s, sizeof(s), texto ? texto : "");
-            rectfill(screen, x + 2, ry, x + 9, ry + th - 1, fondo);
             while (ugetc(s) && (limite <= 1 || text_length(font, s) >= limite))
                 usetat(s, -1, 0);
-            textout_ex(screen, font, s, x + 10, ry, color_texto, fondo);
-            int fin = x + 10 + text_length(font, s);
-            if (fin <= der)
-                rectfill(screen, fin, ry, der, ry + th - 1, fondo);
+            textout_ex(screen, font, s, x + 10, ry, color_texto, -1);
             _textmode = fondo;
-        }
-        else {
-            rellenar(screen, x + 2, ry, der, ry + th - 1, color_blanco);
         }
     }
     if (y + 2 + filas * th <= y + h - 3)
         rellenar(screen, x + 2, y + 2 + filas * th, der, y + h - 3, color_blanco);
 
     tema_dibujar_scroll(d, cuantos, d->d2, filas);
-
-    if (d->d2 <= d->d1 && d->d1 < d->d2 + filas) {
-        int ry = y + 2 + (d->d1 - d->d2) * th;
-        tema_rect_punteado(screen, x + 2, ry - 1, der, ry + th, color_sombra, color_blanco);
-    }
 }
 
 void tema_dibujar_texto(BITMAP *bmp, DIALOG *d, int alineacion)

@@ -32,7 +32,8 @@ void tema_dibujar_item_menu(MENU *item, int x, int y, int w, int h, int bar, int
 // The sunken frame of a list or text box row, with a 12-pixel scroll bar when total > visibles.
 void tema_dibujar_scroll(DIALOG *d, int total, int primero, int visibles);
 // A list row whole: items (dp the library's list function, d1 current, d2 first shown, dp2 NULL
-// or the marked items), blank rows, frame, scroll bar and the dotted mark of the current item.
+// or the marked items), blank rows, frame, scroll bar and the dotted mark of the current item
+// (inside its row, under its text).
 void tema_dibujar_lista(DIALOG *d);
 // The row's dp on a face-grey background, in dp2's font when set, fg (grey when disabled);
 // always on screen, whatever bmp is.

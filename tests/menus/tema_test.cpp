@@ -441,9 +441,9 @@ TEST_F(PantallaTema, ListaConBarraDeDesplazamiento)
     EXPECT_EQ(getpixel(pantalla, 117, 109), color_blanco);
     EXPECT_EQ(getpixel(pantalla, 118, 10), color_oscuro);
     // The current item (9, second row) is marked by the dotted rectangle only.
-    EXPECT_EQ(getpixel(pantalla, 12, 19), color_sombra);
-    EXPECT_EQ(getpixel(pantalla, 13, 19), color_blanco);
-    EXPECT_EQ(getpixel(pantalla, 115, 28), color_sombra);
+    EXPECT_EQ(getpixel(pantalla, 12, 20), color_sombra);
+    EXPECT_EQ(getpixel(pantalla, 13, 20), color_blanco);
+    EXPECT_EQ(getpixel(pantalla, 115, 27), color_sombra);
     // The long item is cut before the bar: no text right of x + w - 15, width below w - 23.
     EXPECT_EQ(contar_en(pantalla, color_negro, 116, 12, 119, 107), 0);
     EXPECT_GT(contar_en(pantalla, color_negro, 20, 20, 104, 27), 0);
@@ -469,6 +469,45 @@ TEST_F(PantallaTema, ListaConBarraDeDesplazamiento)
     EXPECT_EQ(getpixel(pantalla, 12, 11), color_cara);
 }
 
+char *lista_modos(int i, int *n)
+{
+    static const char *modos[] = {"Automático", "Pantalla completa", "En ventana", "320x200",
+                                  "640x480",    "800x600",           "1024x768"};
+    if (i < 0) {
+        *n = 7;
+        return nullptr;
+    }
+    return (char *)modos[i];
+}
+
+// The mode selector's lists: the current item's dotted mark keeps to the item's own row and
+// lies under its text, so the rows around it and the item's own letters are as unmarked.
+TEST_F(PantallaTema, MarcaDelItemActualEnSuFila)
+{
+    // 7 rows of 8 pixels in 60: every item shows, no bar; the rows run from x+2 to x+w-3.
+    const int x = 10, y = 10, w = 150, h = 60, der = x + w - 3;
+    DIALOG d = fila(tema_list_proc, x, y, w, h, 0, -1, 0, (void *)lista_modos);
+    d.proc(MSG_DRAW, &d, 0);
+    BITMAP *sin_marca = referencia();
+    blit(pantalla, sin_marca, 0, 0, 0, 0, pantalla->w, pantalla->h);
+    for (int actual : {0, 1, 5, 6}) {
+        d.d1 = actual;
+        d.proc(MSG_DRAW, &d, 0);
+        int ry = y + 2 + actual * 8, abajo = ry + 7;
+        BITMAP *ref = referencia();
+        blit(sin_marca, ref, 0, 0, 0, 0, pantalla->w, pantalla->h);
+        for (int py = ry; py <= abajo; py++)
+            for (int px = x + 2; px <= der; px++) {
+                bool borde = py == ry || py == abajo || px == x + 2 || px == der;
+                if (borde && getpixel(sin_marca, px, py) != color_negro)
+                    putpixel(ref, px, py, (px + py) % 2 == (x + 2 + ry) % 2 ? color_sombra : color_blanco);
+            }
+        EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 319, 239), "") << "item " << actual;
+        destroy_bitmap(ref);
+    }
+    destroy_bitmap(sin_marca);
+}
+
 TEST_F(PantallaTema, ListaVaciaSinBarra)
 {
     DIALOG d = fila(tema_list_proc, 10, 10, 100, 60, 0, 0, 0, (void *)lista_vacia);
@@ -477,13 +516,13 @@ TEST_F(PantallaTema, ListaVaciaSinBarra)
     rectfill(ref, 12, 12, 107, 67, color_blanco);
     dibujar_bisel_esperado(ref, 10, 10, 100, 60, BISEL_HUNDIDO);
     rect(ref, 11, 11, 108, 68, color_blanco);
-    // The dotted mark around the first, empty row.
+    // The dotted mark round the first, empty row, inside it.
     for (int x = 12; x <= 107; x++)
-        for (int y : {11, 20})
-            putpixel(ref, x, y, (x + y) % 2 == (12 + 11) % 2 ? color_sombra : color_blanco);
-    for (int y = 12; y <= 19; y++)
+        for (int y : {12, 19})
+            putpixel(ref, x, y, (x + y) % 2 == (12 + 12) % 2 ? color_sombra : color_blanco);
+    for (int y = 13; y <= 18; y++)
         for (int x : {12, 107})
-            putpixel(ref, x, y, (x + y) % 2 == (12 + 11) % 2 ? color_sombra : color_blanco);
+            putpixel(ref, x, y, (x + y) % 2 == (12 + 12) % 2 ? color_sombra : color_blanco);
     EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 200, 100), "");
     // No list function at all: drawn as an empty list.
     clear_to_color(pantalla, FONDO_PRUEBA);
