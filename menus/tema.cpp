@@ -344,6 +344,49 @@ int tema_posicion_slider(int largo, int maximo, int valor)
     return (producto >> 16) + ((producto & 0x8000) ? 1 : 0);
 }
 
+int tema_valor_slider(int largo, int maximo, int pixel)
+{
+    if (maximo < 1 || largo <= 20)
+        return 0;
+    // The positions grow with the value: the first value at or past the pixel, or the one before.
+    int bajo = 0, alto = maximo;
+    while (bajo < alto) {
+        int medio = bajo + (alto - bajo) / 2;
+        if (tema_posicion_slider(largo, maximo, medio) >= pixel)
+            alto = medio;
+        else
+            bajo = medio + 1;
+    }
+    if (bajo > 0 && pixel - tema_posicion_slider(largo, maximo, bajo - 1) <=
+                        tema_posicion_slider(largo, maximo, bajo) - pixel)
+        bajo--;
+    return bajo;
+}
+
+// The stock slider's drag maps the pointer for its own 7-pixel handle, which would leave the
+// theme's wider one ahead of the pointer or behind it. Otherwise the same loop: the callback on
+// every change, a redraw, and idle messages for the rest of the dialog.
+static int arrastrar_slider(DIALOG *d)
+{
+    int horizontal = d->h < d->w;
+    int largo = horizontal ? d->w : d->h;
+    int r = D_O_K;
+    while (gui_mouse_b()) {
+        // The pixel of the track under the handle's middle: x+p+2 plus half of 15 across, or
+        // y+h-p-20 plus half of 17 up.
+        int pixel = horizontal ? gui_mouse_x() - (d->x + 9) : (d->y + d->h - 12) - gui_mouse_y();
+        int valor = tema_valor_slider(largo, d->d1, pixel);
+        if (valor != d->d2) {
+            d->d2 = valor;
+            if (d->dp2)
+                r |= ((int (*)(void *, int))d->dp2)(d->dp3, d->d2);
+            object_message(d, MSG_DRAW, 0);
+        }
+        broadcast_dialog_message(MSG_IDLE, 0);
+    }
+    return r;
+}
+
 int tema_slider_proc(int msg, DIALOG *d, int c)
 {
     if (msg != MSG_DRAW) {
@@ -351,6 +394,8 @@ int tema_slider_proc(int msg, DIALOG *d, int c)
         // stays still.
         if (d->d1 < 1)
             return D_O_K;
+        if (msg == MSG_CLICK)
+            return arrastrar_slider(d);
         return d_slider_proc(msg, d, c);
     }
 

@@ -42,6 +42,9 @@ void tema_dibujar_texto(BITMAP *bmp, DIALOG *d, int alineacion);
 // Pixels from the track's start to a slider handle: track length, maximum d1, value d2. A
 // maximum below 1 gives 0: such a slider is drawn as at value 0 and ignores every other message.
 int tema_posicion_slider(int largo, int maximo, int valor);
+// The value whose handle lies nearest the given pixel of the track (0 at value 0), beyond its
+// ends too: where a drag with the pointer at the handle's middle puts it.
+int tema_valor_slider(int largo, int maximo, int pixel);
 
 // Dialog procedures; every message but MSG_DRAW goes to the library's stock procedure.
 // A button's dp2 is NULL or an int (*)(void) callback run instead of closing;

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include "menus/menu_principal.h"
@@ -400,6 +401,83 @@ TEST_F(PantallaTema, SliderHorizontalYVertical)
     DIALOG s = fila(tema_slider_proc, 10, 20, 140, 12, 0, 10, 4);
     s.proc(MSG_CHAR, &s, KEY_RIGHT << 8);
     EXPECT_EQ(s.d2, 5);
+}
+
+// The pointer and button the library's dialog code reads, faked: the button is held for one
+// pass of a drag loop.
+int raton_x = 0, raton_y = 0, pasadas_boton = 0;
+int leer_raton_x(void) { return raton_x; }
+int leer_raton_y(void) { return raton_y; }
+int leer_boton(void) { return pasadas_boton-- > 0 ? 1 : 0; }
+int cambios_slider = 0, ultimo_valor_slider = -1;
+int al_cambiar_slider(void *, int valor)
+{
+    cambios_slider++;
+    ultimo_valor_slider = valor;
+    return D_O_K;
+}
+
+// Dragged, the handle stays under the pointer: the value is the one whose handle's middle lies
+// nearest it, anywhere along the track and beyond its ends. The game's three sliders and a
+// vertical one.
+struct raton_falso {
+    int (*x)(void) = gui_mouse_x, (*y)(void) = gui_mouse_y, (*b)(void) = gui_mouse_b;
+    raton_falso()
+    {
+        gui_mouse_x = leer_raton_x;
+        gui_mouse_y = leer_raton_y;
+        gui_mouse_b = leer_boton;
+    }
+    ~raton_falso()
+    {
+        gui_mouse_x = x;
+        gui_mouse_y = y;
+        gui_mouse_b = b;
+    }
+};
+
+TEST_F(PantallaTema, SliderArrastradoBajoElPuntero)
+{
+    raton_falso raton;
+    struct caso {
+        int w, h, maximo;
+    } casos[] = {{140, 12, 255}, {140, 14, 10}, {132, 16, 32}, {20, 76, 10}};
+    for (auto &c : casos) {
+        bool horizontal = c.h < c.w;
+        int largo = horizontal ? c.w : c.h;
+        DIALOG d = fila(tema_slider_proc, 40, 30, c.w, c.h, 0, c.maximo, 0, nullptr,
+                        (void *)al_cambiar_slider);
+        // The middle of the handle's frame: 15 wide from x+p+2, or 17 high from y+h-p-20.
+        auto medio = [&](int valor) {
+            int p = tema_posicion_slider(largo, c.maximo, valor);
+            return horizontal ? d.x + p + 9 : d.y + d.h - p - 12;
+        };
+        int inicio = horizontal ? d.x : d.y;
+        for (int puntero = inicio - 5; puntero <= inicio + largo + 5; puntero++) {
+            raton_x = horizontal ? puntero : d.x + d.w / 2;
+            raton_y = horizontal ? d.y + d.h / 2 : puntero;
+            pasadas_boton = 1;
+            d.proc(MSG_CLICK, &d, 0);
+            int mejor = 1 << 20;
+            for (int v = 0; v <= c.maximo; v++)
+                mejor = std::min(mejor, abs(medio(v) - puntero));
+            ASSERT_EQ(abs(medio(d.d2) - puntero), mejor)
+                << c.w << "x" << c.h << " max " << c.maximo << ": pointer at " << puntero
+                << ", value " << d.d2 << " puts the handle's middle at " << medio(d.d2);
+        }
+        EXPECT_EQ(d.d2, horizontal ? c.maximo : 0) << "the last pointer is past the track's end";
+    }
+    // A change calls the row's callback with the new value and redraws the handle there.
+    DIALOG d = fila(tema_slider_proc, 40, 30, 140, 12, 0, 255, 0, nullptr, (void *)al_cambiar_slider);
+    cambios_slider = 0;
+    raton_x = 40 + 69;
+    raton_y = 36;
+    pasadas_boton = 1;
+    d.proc(MSG_CLICK, &d, 0);
+    EXPECT_EQ(cambios_slider, 1);
+    EXPECT_EQ(ultimo_valor_slider, d.d2);
+    EXPECT_EQ(getpixel(pantalla, 40 + tema_posicion_slider(140, 255, d.d2) + 2, 32), color_blanco)
+        << "the handle's corner, redrawn";
 }
 
 // ------------------------------------------------------------------ lists and scroll bars
