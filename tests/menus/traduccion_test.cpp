@@ -82,7 +82,7 @@ TEST(TablasDeTextos, LaBibliotecaLasEncuentraYLasLee)
     }
     {
         idioma_cargado en("en");
-        EXPECT_STREQ(get_config_text("Pgup"), "Page Up");
+        EXPECT_STREQ(get_config_text("Pgup"), "Pg Up");
         EXPECT_STREQ(get_config_text("Exit game"), "Exit game") << "English keys read as they are";
         EXPECT_STREQ(get_config_text("&Game"), "&Game");
     }
