@@ -417,9 +417,6 @@ int al_cambiar_slider(void *, int valor)
     return D_O_K;
 }
 
-// Dragged, the handle stays under the pointer: the value is the one whose handle's middle lies
-// nearest it, anywhere along the track and beyond its ends. The game's three sliders and a
-// vertical one.
 struct raton_falso {
     int (*x)(void) = gui_mouse_x, (*y)(void) = gui_mouse_y, (*b)(void) = gui_mouse_b;
     raton_falso()
@@ -436,6 +433,9 @@ struct raton_falso {
     }
 };
 
+// Dragged, the handle stays under the pointer: the value is the one whose handle's middle lies
+// nearest it, anywhere along the track and beyond its ends. The game's three sliders and a
+// vertical one.
 TEST_F(PantallaTema, SliderArrastradoBajoElPuntero)
 {
     raton_falso raton;
@@ -468,7 +468,8 @@ TEST_F(PantallaTema, SliderArrastradoBajoElPuntero)
         EXPECT_EQ(d.d2, horizontal ? c.maximo : 0) << "the last pointer is past the track's end";
     }
     // A change calls the row's callback with the new value and redraws the handle there.
-    DIALOG d = fila(tema_slider_proc, 40, 30, 140, 12, 0, 255, 0, nullptr, (void *)al_cambiar_slider);
+    DIALOG d =
+        fila(tema_slider_proc, 40, 30, 140, 12, 0, 255, 0, nullptr, (void *)al_cambiar_slider);
     cambios_slider = 0;
     raton_x = 40 + 69;
     raton_y = 36;
@@ -577,8 +578,9 @@ TEST_F(PantallaTema, MarcaDelItemActualEnSuFila)
         for (int py = ry; py <= abajo; py++)
             for (int px = x + 2; px <= der; px++) {
                 bool borde = py == ry || py == abajo || px == x + 2 || px == der;
+                int par = (px + py) % 2 == (x + 2 + ry) % 2;
                 if (borde && getpixel(sin_marca, px, py) != color_negro)
-                    putpixel(ref, px, py, (px + py) % 2 == (x + 2 + ry) % 2 ? color_sombra : color_blanco);
+                    putpixel(ref, px, py, par ? color_sombra : color_blanco);
             }
         EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 319, 239), "") << "item " << actual;
         destroy_bitmap(ref);
@@ -758,7 +760,8 @@ TEST_F(PantallaTema, MenusComoLosDisponeLaBiblioteca)
 
     // Pop-ups: the library lays each out and draws it on the first pass of its player. With no
     // video mode it puts them at the screen's corner.
-    MENU hijo[] = {{(char *)"Uno", nullptr, nullptr, 0, nullptr}, {nullptr, nullptr, nullptr, 0, nullptr}};
+    MENU hijo[] = {{(char *)"Uno", nullptr, nullptr, 0, nullptr},
+                   {nullptr, nullptr, nullptr, 0, nullptr}};
     MENU variado[] = {{(char *)"Salir\tEsc", nullptr, nullptr, D_SELECTED, nullptr},
                       {(char *)"", nullptr, nullptr, 0, nullptr},
                       {(char *)"Idioma", nullptr, hijo, 0, nullptr},

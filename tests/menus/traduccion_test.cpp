@@ -126,11 +126,11 @@ TEST(TablasDeTextos, CadaCaracterTieneGlifoEnLaFuenteDeLosDialogos)
         for (auto &l : lineas) {
             EXPECT_FALSE(l.second.empty()) << l.first;
             const char *s = l.second.c_str();
-            for (int c; *s;) {
+            while (*s) {
                 // A byte that is no UTF-8 (a Latin-1 "á") reads as '^', which has a glyph: each
                 // character must take the very bytes that encode it.
                 const char *antes = s;
-                c = ugetxc(&s);
+                int c = ugetxc(&s);
                 char bytes[8];
                 int n = usetc(bytes, c);
                 EXPECT_TRUE(n == s - antes && memcmp(bytes, antes, n) == 0)
