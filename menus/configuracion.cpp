@@ -365,6 +365,23 @@ static void dibujar_espera(DIALOG *d)
     unscare_mouse();
 }
 
+// Any key may stand on the narrowest button. The shipped names fit it; in a language the game
+// does not ship, a name is drawn as far as it fits, a pixel of face clear of the bevel on either
+// side (pressed or not).
+static int dibujar_nombre_tecla(DIALOG *d, int c)
+{
+    const char *nombre = (const char *)d->dp;
+    if (!nombre || gui_strlen(nombre) <= d->w - 6)
+        return tema_button_proc(MSG_DRAW, d, c);
+    char corto[64];
+    ustrzcpy(corto, sizeof(corto), nombre);
+    while (ugetc(corto) && gui_strlen(corto) > d->w - 6)
+        usetat(corto, -1, 0);
+    DIALOG copia = *d;
+    copia.dp = corto;
+    return tema_button_proc(MSG_DRAW, &copia, c);
+}
+
 int tecla_button_proc(int msg, DIALOG *d, int c)
 {
     int *campo = (int *)d->dp3;
@@ -372,7 +389,7 @@ int tecla_button_proc(int msg, DIALOG *d, int c)
     case MSG_DRAW:
         if (campo)
             d->dp = (void *)get_config_text(nombre_tecla(*campo));
-        return tema_button_proc(msg, d, c);
+        return dibujar_nombre_tecla(d, c);
     case MSG_CLICK:
     case MSG_KEY:
         dibujar_espera(d);

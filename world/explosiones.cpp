@@ -1,13 +1,13 @@
 // Explosions of the ground and air layers, and the spark bursts that go with them.
 #include "world/explosiones.h"
 
-#include <allegro/internal/aintern.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <vector>
 
+#include "startup/allegro_interno.h"
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/data.h"

@@ -2,12 +2,12 @@
 // pixels, the same drawing mode left behind and the same random draws, whatever the mix.
 #include <gtest/gtest.h>
 #include <allegro.h>
-#include <allegro/internal/aintern.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <vector>
 
+#include "startup/allegro_interno.h"
 #include "startup/config.h"
 #include "startup/definiciones.h"
 #include "startup/mascara.h"
