@@ -100,8 +100,9 @@ TEST_F(PantallaTema, CadaNombreDeTeclaCabeEnSuBoton)
             EXPECT_EQ(diferencia(pantalla, entero, 0, 0, pantalla->w - 1, pantalla->h - 1), "")
                 << lengua << ": \"" << nombre << "\" drawn as \"" << s << "\"";
             destroy_bitmap(entero);
-            if (enviada)
+            if (enviada) {
                 EXPECT_STREQ(s, nombre) << lengua << ": the shipped name is cut";
+            }
         }
     }
     destroy_bitmap(ref);
