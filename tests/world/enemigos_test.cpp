@@ -46,7 +46,7 @@ struct Enemigos : public ::testing::Test {
         memset(armas_jugador, 0, sizeof armas_jugador);
         memset(premios, 0, sizeof premios);
         memset(&jugador, 0, sizeof jugador);
-        liberar_mundo();
+        liberar_todo();
         cuerpo = solido(32, 32, 3);
         jefe = solido(40, 64, 4);
         nave = solido(20, 20, 5);
@@ -84,12 +84,14 @@ struct Enemigos : public ::testing::Test {
 
     void TearDown() override
     {
-        liberar_mundo();
+        liberar_todo();
         for (BITMAP *b : {cuerpo, jefe, nave, bala}) destroy_bitmap(b);
         for (struct mascara *m : {m_cuerpo, m_jefe, m_nave, m_bala}) destruir_mascara(m);
         for (struct mascara *m : otras) destruir_mascara(m);
         guarda.restaurar();
     }
+
+    static void liberar_todo() { liberar_mundo(); }
 
     static void clase(int i, BITMAP *spr, struct mascara *m)
     {
@@ -340,7 +342,7 @@ TEST_F(Enemigos, RecompensaSegunLaCausa)
         {CAIDA, 0, 0, true},
     };
     for (const auto &c : casos) {
-        liberar_mundo();
+        liberar_todo();
         jugador.dinero = 1000;
         jugador.energia = 200;
         jugador.x = itofix(500);
@@ -377,7 +379,7 @@ TEST_F(Enemigos, RecompensaSegunLaCausa)
         }
     }
     // No kill, no pay: the view moving on leaves a living enemy behind at once.
-    liberar_mundo();
+    liberar_todo();
     jugador.dinero = 0;
     uno(300, ARRIBA + 504);
     mover_enemigos(ARRIBA);
@@ -434,7 +436,7 @@ TEST_F(Enemigos, ProbabilidadDelPremio)
         clases_enemigo[0].premio_prob = c.prob;
         int caidos = 0;
         for (int i = 0; i < 2000; i++) {
-            liberar_mundo();
+            liberar_todo();
             uno(300, 1200);
             disparo(305, 1205);
             mover_enemigos(ARRIBA);
@@ -446,7 +448,7 @@ TEST_F(Enemigos, ProbabilidadDelPremio)
     // A prize class that is not defined drops nothing, whatever the chance.
     clases_enemigo[0].premio_idx = 3;
     clases_enemigo[0].premio_prob = 101;
-    liberar_mundo();
+    liberar_todo();
     uno(300, 1200);
     disparo(305, 1205);
     mover_enemigos(ARRIBA);
@@ -474,7 +476,7 @@ TEST_F(Enemigos, SecuenciaDeMuerte)
     jugador.dinero = 0;
     std::set<int> duraciones;
     for (unsigned s = 1; s <= 300; s++) {
-        liberar_mundo();
+        liberar_todo();
         srand(s);
         uno(300, 1200);
         int t = 0;
@@ -502,7 +504,7 @@ TEST_F(Enemigos, RafagaYExplosionFinalNecesitanExplosiones)
     srand(2);
     mover_enemigos(ARRIBA);
     EXPECT_GE(contar(explosiones_aire), 11);
-    liberar_mundo();
+    liberar_todo();
     uno(300, 1200);
     bomba_activa = -1;
     mover_enemigos(ARRIBA);
@@ -515,7 +517,7 @@ TEST_F(Enemigos, RafagaYExplosionFinalNecesitanExplosiones)
         nivel_detalle = detalle;
         int con_centro = 0;
         for (unsigned s = 1; s <= 40; s++) {
-            liberar_mundo();
+            liberar_todo();
             srand(s);
             uno(300, 1200);
             while (lista_enemigos) mover_enemigos(ARRIBA);
@@ -555,7 +557,7 @@ TEST_F(Enemigos, ReglasDeBorde)
         {"jefe bajo la vista", 1, 300, 1600, 0, 0, 1000, 300, 922, 0, 0},
     };
     for (const auto &c : casos) {
-        liberar_mundo();
+        liberar_todo();
         Programa p({{c.dx, c.dx, c.dy, c.dy, -1, 1000}});
         clases_enemigo[c.clase].tipo_ia = &p.nodo;
         struct enemigo *e = uno(c.x - c.dx, c.y - c.dy, c.clase);
@@ -590,7 +592,7 @@ TEST_F(Enemigos, NoJefeBajoLaVista)
 {
     // 504 below the top line stays, 505 goes, alive or dying, without anything shown.
     for (int abajo : {504, 505}) {
-        liberar_mundo();
+        liberar_todo();
         uno(300, ARRIBA + abajo);
         mover_enemigos(ARRIBA);
         EXPECT_EQ(contar(lista_enemigos), abajo == 504 ? 1 : 0) << abajo;
