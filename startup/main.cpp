@@ -10,17 +10,8 @@
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/data.h"
+#include "startup/inicio.h"
 #include "startup/mascara.h"
-
-static void poner_modo_grafico(const struct parametros_inicio *p)
-{
-    set_color_depth(8);
-    if (set_gfx_mode(p->tarjeta, p->ancho, p->alto, 0, 0) == 0) return;
-    if (set_gfx_mode(GFX_SAFE, p->ancho, p->alto, 0, 0) == 0) return;
-    if (set_gfx_mode(GFX_SAFE, 640, 480, 0, 0) == 0) return;
-    if (set_gfx_mode(GFX_SAFE, 320, 200, 0, 0) == 0) return;
-    levantar_error("ERROR: imposible utilizar algun modo grafico de 8bpp!");
-}
 
 int main(int argc, char **argv)
 {
@@ -44,9 +35,7 @@ int main(int argc, char **argv)
     dumb_resampling_quality = get_config_int("sound", "dumb_resampling_quality", 1);
     dumb_it_max_to_mix = get_config_int("sound", "dumb_it_max_to_mix", 8);
 
-    dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
-    dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
-    dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+    registrar_lectores_modulos();
 
     srand((unsigned int)time(NULL));
 
@@ -57,7 +46,7 @@ int main(int argc, char **argv)
     struct parametros_inicio p;
     if (leer_parametros(argc, argv, &p)) exit(0);
 
-    poner_modo_grafico(&p);
+    poner_modo_8bpp(p.tarjeta, p.ancho, p.alto, 1);
 
     clear_bitmap(screen);
     textout_ex(screen, font, "Wait... loading...", 0, SCREEN_H - 2 * text_height(font),

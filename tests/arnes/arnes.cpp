@@ -1,7 +1,6 @@
 // Headless harness over the real level set-up, tick and frame.
 #include "arnes.h"
 
-#include <aldumb.h>
 #include <allegro.h>
 #include <errno.h>
 #include <stdlib.h>
@@ -14,6 +13,7 @@
 #include "startup/config.h"
 #include "startup/data.h"
 #include "startup/definiciones.h"
+#include "startup/inicio.h"
 #include "startup/mascara.h"
 #include "startup/nivel.h"
 #include "world/bomba.h"
@@ -37,9 +37,7 @@ int arnes_cargar_juego(const char *carpeta)
     set_color_depth(8);
     static int registrado = 0;
     if (!registrado) {
-        dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
-        dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
-        dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+        registrar_lectores_modulos();
         instalar_mascaras();
         registrado = 1;
     }

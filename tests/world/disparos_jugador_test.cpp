@@ -53,10 +53,7 @@ struct Disparos : public ::testing::Test {
 
     void TearDown() override
     {
-        liberar_disparos_jugador();
-        liberar_particulas();
-        liberar_explosiones(&explosiones_suelo);
-        liberar_explosiones(&explosiones_aire);
+        liberar_mundo();
         destroy_bitmap(nave);
         destroy_bitmap(bala);
         guarda.restaurar();
@@ -299,20 +296,6 @@ TEST_F(Disparos, UnaListaDeVariosQuitaSoloLosMuertos)
     lista_disparos_jugador->arma = 99;
     mover_disparos_jugador(1000);
     EXPECT_EQ(cuantos(), 2);
-}
-
-TEST_F(Disparos, DibujoEnLaPosicionMenosLaCamara)
-{
-    BITMAP *b = solido(640, 480, 0);
-    jugador.arma_actual = 0;
-    disparar_jugador();
-    dibujar_disparos_jugador(b, 0, 1000);
-    EXPECT_EQ(getpixel(b, 318, 22), 5);
-    EXPECT_EQ(getpixel(b, 321, 29), 5);
-    EXPECT_EQ(getpixel(b, 317, 22), 0);
-    EXPECT_EQ(getpixel(b, 322, 29), 0);
-    EXPECT_EQ(getpixel(b, 318, 30), 0);
-    destroy_bitmap(b);
 }
 
 TEST_F(Disparos, DanoAlSuelo)

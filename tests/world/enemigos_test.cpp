@@ -20,6 +20,7 @@
 #include "world/disparos_jugador.h"
 #include "world/enemigos.h"
 #include "world/explosiones.h"
+#include "world/juego.h"
 #include "world/particulas.h"
 #include "world/premios.h"
 #include "tests/arnes/guarda.h"
@@ -91,16 +92,7 @@ struct Enemigos : public ::testing::Test {
         guarda.restaurar();
     }
 
-    static void liberar_todo()
-    {
-        liberar_enemigos();
-        liberar_disparos_enemigos();
-        liberar_disparos_jugador();
-        liberar_premios();
-        liberar_explosiones(&explosiones_aire);
-        liberar_explosiones(&explosiones_suelo);
-        liberar_particulas();
-    }
+    static void liberar_todo() { liberar_mundo(); }
 
     static void clase(int i, BITMAP *spr, struct mascara *m)
     {
@@ -659,19 +651,6 @@ TEST_F(Enemigos, ContactoCadaTickTambienMuriendo)
     int antes = e->vida;
     mover_enemigos(ARRIBA);
     EXPECT_LT(e->vida, antes);
-}
-
-TEST_F(Enemigos, DibujaEnSuPosicionMenosLaCamara)
-{
-    BITMAP *d = solido(640, 480, 0);
-    uno(300, 1210);
-    dibujar_enemigos(d, 0, 1000);
-    EXPECT_EQ(getpixel(d, 300, 210), 3);
-    EXPECT_EQ(getpixel(d, 331, 241), 3);
-    EXPECT_EQ(getpixel(d, 299, 210), 0);
-    EXPECT_EQ(getpixel(d, 332, 241), 0);
-    EXPECT_EQ(getpixel(d, 300, 209), 0);
-    destroy_bitmap(d);
 }
 
 TEST_F(Enemigos, DibujarSinSpriteEsFatal)

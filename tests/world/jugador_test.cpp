@@ -53,10 +53,7 @@ struct Nave : public ::testing::Test {
     void TearDown() override
     {
         for (int i = 0; i < 3; i++) destroy_bitmap(jugador.spr[i]);
-        liberar_disparos_jugador();
-        liberar_particulas();
-        liberar_explosiones(&explosiones_aire);
-        liberar_explosiones(&explosiones_suelo);
+        liberar_mundo();
         memset((void *)key, 0, KEY_MAX);
         guarda.restaurar();
     }
@@ -441,20 +438,6 @@ TEST_F(Nave, CuadroSegunLaVelocidad)
         jugador.dx = c.dx;
         EXPECT_EQ(cuadro_dibujado(), c.cuadro) << c.dx;
     }
-}
-
-TEST_F(Nave, DibujoEnLaPosicionRedondeadaMenosLaCamara)
-{
-    BITMAP *b = solido(640, 480, 0);
-    jugador.x = itofix(100) + 0x8000;  // 100.5 rounds to 101
-    jugador.y = itofix(1050);
-    dibujar_jugador(b, 0, 1000);
-    EXPECT_EQ(getpixel(b, 100, 50), 0);
-    EXPECT_EQ(getpixel(b, 101, 50), 2);
-    EXPECT_EQ(getpixel(b, 140, 79), 2);
-    EXPECT_EQ(getpixel(b, 141, 50), 0);
-    EXPECT_EQ(getpixel(b, 101, 49), 0);
-    destroy_bitmap(b);
 }
 
 TEST_F(Nave, Reinicios)

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "startup/config.h"
+#include "world/juego.h"
 #include "world/particulas.h"
 #include "tests/world/mundo_ayuda.h"
 
@@ -23,7 +24,7 @@ protected:
 
     void TearDown() override
     {
-        liberar_particulas();
+        liberar_mundo();
         destroy_bitmap(b);
     }
 

@@ -15,6 +15,7 @@
 #include "world/disparos_jugador.h"
 #include "world/enemigos.h"
 #include "world/explosiones.h"
+#include "world/juego.h"
 #include "world/jugador.h"
 #include "world/particulas.h"
 #include "world/trazos.h"
@@ -414,9 +415,7 @@ TEST(RendimientoColision, DisparoAciertaDondeLasMascarasSeTocan)
         liberar_enemigos();
     }
 
-    liberar_particulas();
-    liberar_explosiones(&explosiones_aire);
-    liberar_explosiones(&explosiones_suelo);
+    liberar_mundo();
     for (BITMAP *m : {cuerpos[0], cuerpos[1], bala}) destroy_bitmap(m);
     for (struct mascara *m : {m_cuerpos[0], m_cuerpos[1], m_bala}) destruir_mascara(m);
     guarda.restaurar();
