@@ -1,8 +1,11 @@
 // Fatal errors, random numbers, the start-up switches and the end of the program.
 #include "startup/comun.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "startup/config.h"
 #include "world/sonido.h"
@@ -57,6 +60,23 @@ int leer_tecla(void)
         rest(1);
     }
     return readkey();
+}
+
+int abrir_archivo_normal(const char *nombre, struct stat *st)
+{
+    struct stat propio;
+    if (!st)
+        st = &propio;
+    // Without O_NONBLOCK the open of a pipe waits for a writer; a regular file ignores it.
+    int fd = open(nombre, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
 }
 
 void levantar_error(const char *mensaje)

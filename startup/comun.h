@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 // Cheat mode: -1 with "-meldavin".
 extern int trampa_activa;
@@ -41,6 +42,12 @@ void atender_fin_pedido(void);
 [[noreturn]] void terminar_programa(void);
 // readkey, reaching the safe point while it waits for the key.
 int leer_tecla(void);
+
+// A descriptor open for reading nombre when it is a regular file (or a link to one), else -1: a
+// pipe, a device or a folder is never read, and opening one does not block. errno is ENOENT when
+// nothing of that name is there, EINVAL when it is no regular file. st (may be NULL) gets its
+// status.
+int abrir_archivo_normal(const char *nombre, struct stat *st);
 
 // What the command line asks of the start-up (locals of main, kept apart so they can be tested).
 struct parametros_inicio {
