@@ -41,6 +41,18 @@ guardar_en_la_tienda() {
 sobrantes() {
     ls -A "$JUEGO" | grep -E '\.tmp$|^solvane\.cfg\.' || true
 }
+# The end of a run under the limit (WHERE): status 1 with the settings message, the old files as
+# they were, nothing left beside them.
+rechazado_al_final() {
+    esperar_fin 20
+    # The pipes' readers write out what the game said.
+    sleep 0.5
+    [ "$CODIGO" = 1 ] || fallar "exit status $CODIGO $1 with the settings file refused"
+    grep -q '^ERROR: no se pudo guardar solvane.cfg: ' "$TRABAJO/stdout" || fallar "no message about solvane.cfg $1"
+    cmp -s "$JUEGO/solv02.ssv" "$TRABAJO/solv02.antes" || fallar "the slot file changed $1"
+    cmp -s "$cfg" "$TRABAJO/cfg.antes" || fallar "the settings file changed $1"
+    [ -z "$(sobrantes)" ] || fallar "files left behind $1: $(sobrantes)"
+}
 
 # A save where it may write: the slot file to keep.
 arrancar_juego -nosound
@@ -64,24 +76,13 @@ guardar_en_la_tienda "$TRABAJO/rechazada.png"
 tecla Return
 esperar_tienda
 kill -TERM "$PID_JUEGO"
-esperar_fin 10
-sleep 0.5
-[ "$CODIGO" = 1 ] || fallar "exit status $CODIGO with the settings file refused"
-grep -q '^ERROR: no se pudo guardar solvane.cfg: ' "$TRABAJO/stdout" || fallar "no message about solvane.cfg"
-cmp -s "$JUEGO/solv02.ssv" "$TRABAJO/solv02.antes" || fallar "the slot file changed"
-cmp -s "$cfg" "$TRABAJO/cfg.antes" || fallar "the settings file changed"
-[ -z "$(sobrantes)" ] || fallar "files left behind: $(sobrantes)"
+rechazado_al_final "after SIGTERM in the shop"
 
 # Leaving from the title under the limit: the same message and status.
 arrancar_limitado -nosound
 esperar_ventana
 salir_del_menu
-esperar_fin 20
-sleep 0.5
-[ "$CODIGO" = 1 ] || fallar "exit status $CODIGO leaving the title with the settings file refused"
-grep -q '^ERROR: no se pudo guardar solvane.cfg: ' "$TRABAJO/stdout" || fallar "no message about solvane.cfg at the title"
-cmp -s "$cfg" "$TRABAJO/cfg.antes" || fallar "the settings file changed at the title"
-[ -z "$(sobrantes)" ] || fallar "files left behind at the title: $(sobrantes)"
+rechazado_al_final "leaving the title"
 
 # A pipe as slot 0: the Load dialog opens and shows it as free as slot 1; the pipe stays.
 rm -f "$JUEGO"/solv0*.ssv
