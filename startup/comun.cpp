@@ -16,7 +16,7 @@ int sonido_instalado = 0;
 char idioma[3] = "";
 FONT *fuente_defecto = NULL;
 
-volatile sig_atomic_t fin_pedido = 0;
+static volatile sig_atomic_t fin_pedido = 0;
 
 // Only a flag: the library's own handler shut the library down from whatever thread the signal
 // hit, racing the game's own thread (it ended on SIGABRT, or killed by the signal itself).

@@ -27,13 +27,12 @@ int azar_entre(int a, int b);
 inline fixed decimas(int n) { return ftofix(n / 10.0); }
 inline fixed centesimas(int n) { return ftofix(n / 100.0); }
 
-// SIGTERM (a desktop at logout), SIGINT (Ctrl+C) and SIGHUP (a closed terminal) only set
-// fin_pedido, from whatever thread they hit; every waiting loop of the game (the level loop, the
-// dialog runners and the theme's part of the library's own dialogs, key waits, cut-scene waits and
-// animations) calls atender_fin_pedido, which ends the program there. SIGXFSZ is ignored, so a
+// SIGTERM (a desktop at logout), SIGINT (Ctrl+C) and SIGHUP (a closed terminal) only note that
+// the end is asked, from whatever thread they hit; every waiting loop of the game (the level loop,
+// the dialog runners and the theme's part of the library's own dialogs, key waits, cut-scene waits
+// and animations) calls atender_fin_pedido, which ends the program there. SIGXFSZ is ignored, so a
 // write past the file-size limit fails (EFBIG) as one to a full disk does, instead of killing the
 // game in the middle of it. Installed once the library has put in its own handlers.
-extern volatile sig_atomic_t fin_pedido;
 void instalar_senales(void);
 // The safe point: nothing, or, once a signal has asked, the end of the program.
 void atender_fin_pedido(void);
