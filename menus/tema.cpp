@@ -4,6 +4,8 @@
 
 #include "startup/allegro_interno.h"
 
+#include "startup/comun.h"
+
 int color_cara = 0;
 int color_sombra = 0;
 int color_luz = 0;
@@ -245,6 +247,9 @@ void tema_dibujar_texto(BITMAP *bmp, DIALOG *d, int alineacion)
 
 int tema_shadow_box_proc(int msg, DIALOG *d, int c)
 {
+    // The library's own alerts and mode selector run their loop themselves; this panel is in each.
+    if (msg == MSG_IDLE)
+        atender_fin_pedido();
     if (msg == MSG_DRAW) {
         tema_marco_3d(screen, d->x, d->y, d->w, d->h, d->d1);
         rellenar(screen, d->x + 1, d->y + 1, d->x + d->w - 2, d->y + d->h - 2, color_cara);

@@ -108,25 +108,29 @@ int ajuste_en_rango(const int *variable, int valor)
     return a ? en_rango(a, valor) : valor;
 }
 
+// What leer_texto_config found under the name "solvane.cfg".
+#define CONFIG_NINGUNO 0        // nothing
+#define CONFIG_NORMAL 1         // a regular file, read
+#define CONFIG_NO_NORMAL (-1)   // a pipe, a folder, a device, an unreadable file
+#define CONFIG_GRANDE (-2)      // a regular file too large to be the game's
+
 // The file's text when "solvane.cfg" is a regular file that can be read (malloc'd and
-// terminated, *tam its length); NULL otherwise. *estado: 0 when there is no file of that name, 1
-// for a regular file, -1 for anything else (a pipe, a folder, a device, an unreadable file): it is
-// opened without blocking and tested before any read, so a pipe never hangs the game.
+// terminated, *tam its length); NULL otherwise, *estado saying why. A pipe never hangs the game:
+// it is opened without blocking and tested before any read.
 static char *leer_texto_config(int *tam, int *estado)
 {
     *tam = 0;
-    *estado = 0;
-    int fd = open(ARCHIVO_CONFIG, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    *estado = CONFIG_NINGUNO;
+    struct stat st;
+    int fd = abrir_archivo_normal(ARCHIVO_CONFIG, &st);
     if (fd < 0) {
-        struct stat st;
         if (errno != ENOENT || lstat(ARCHIVO_CONFIG, &st) == 0)
-            *estado = -1;
+            *estado = CONFIG_NO_NORMAL;
         return NULL;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > TAM_MAXIMO_CONFIG) {
+    if (st.st_size > TAM_MAXIMO_CONFIG) {
         close(fd);
-        *estado = -1;
+        *estado = CONFIG_GRANDE;
         return NULL;
     }
     char *texto = (char *)malloc((size_t)st.st_size + 1);
@@ -141,12 +145,12 @@ static char *leer_texto_config(int *tam, int *estado)
     }
     close(fd);
     if (!texto) {
-        *estado = -1;
+        *estado = CONFIG_NO_NORMAL;
         return NULL;
     }
     texto[largo] = 0;
     *tam = largo;
-    *estado = 1;
+    *estado = CONFIG_NORMAL;
     return texto;
 }
 
@@ -406,10 +410,12 @@ int salvar_configuracion(void)
 {
     int tam, estado;
     char *viejo = leer_texto_config(&tam, &estado);
+    if (estado == CONFIG_GRANDE)
+        return no_guardado("el archivo es demasiado grande (mas de 1 MB); se deja como esta");
     if (estado < 0)
         return no_guardado("no es un archivo normal que se pueda leer; se deja como esta");
     struct stat st;
-    if (estado > 0 && (access(ARCHIVO_CONFIG, W_OK) != 0 || stat(ARCHIVO_CONFIG, &st) != 0)) {
+    if (estado == CONFIG_NORMAL && (access(ARCHIVO_CONFIG, W_OK) != 0 || stat(ARCHIVO_CONFIG, &st) != 0)) {
         free(viejo);
         return no_guardado("el archivo es de solo lectura; se deja como esta");
     }
@@ -424,7 +430,7 @@ int salvar_configuracion(void)
     // A new file beside the old one (or beside what its link names), renamed over it once it is
     // whole: a failed write leaves the player's file as it was.
     char destino[PATH_MAX];
-    if (estado <= 0 || !realpath(ARCHIVO_CONFIG, destino))
+    if (estado != CONFIG_NORMAL || !realpath(ARCHIVO_CONFIG, destino))
         snprintf(destino, sizeof destino, "%s", ARCHIVO_CONFIG);
     char temporal[PATH_MAX + 16];
     snprintf(temporal, sizeof temporal, "%s.XXXXXX", destino);
@@ -435,7 +441,7 @@ int salvar_configuracion(void)
     }
     mode_t mascara = umask(0);
     umask(mascara);
-    mode_t modo = estado > 0 ? (st.st_mode & 07777) : (0666 & ~mascara);
+    mode_t modo = estado == CONFIG_NORMAL ? (st.st_mode & 07777) : (0666 & ~mascara);
     int error = 0;
     if (escribir_todo(fd, t.datos ? t.datos : "", t.largo) != 0 || fsync(fd) != 0)
         error = errno ? errno : EIO;

@@ -38,8 +38,8 @@ int ajuste_en_rango(const int *variable, int valor);
 void cargar_configuracion(void);
 // Writes the settings into "solvane.cfg" through a new file renamed over the old one, keeping the
 // player's own lines. Returns 0, or -1 after saying on stdout why nothing was written (the name
-// is not a regular readable file, the file is read-only, the disk is full...): the old file is
-// then left as it was.
+// is not a regular readable file, the file is too large or read-only, the disk is full...): the
+// old file is then left as it was.
 int salvar_configuracion(void);
 
 #endif

@@ -22,6 +22,9 @@ int main(int argc, char **argv)
         return 1;
     }
     atexit(dumb_exit);
+    // The library has put in its own handlers; a signal from here on ends the program at the
+    // next safe point (the title menu at the latest).
+    instalar_senales();
 
     const char *lang = get_config_string("system", "language", "en");
     snprintf(idioma, sizeof(idioma), "%s", lang ? lang : "");
@@ -78,12 +81,8 @@ int main(int argc, char **argv)
 
     cargar_configuracion();
 
-    // After every part of the library has set its own handlers.
-    instalar_senal_fin();
-
     ejecutar_menu_principal();
 
-    // A settings file that could not be written has been reported; the exit status says so too.
-    return salvar_configuracion() == 0 ? 0 : 1;
+    terminar_programa();
 }
 END_OF_MAIN()

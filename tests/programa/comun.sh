@@ -397,9 +397,13 @@ hay_videos() {
     ! grep -qs '^quiere_videos = 0' "$JUEGO/solvane.cfg"
 }
 
+# A file the game has written (it does so when a signal ends it too) holds the key already.
 sin_videos() {
-    hay_videos && printf '[solvane_detalle]\nquiere_videos = 0\n\n' >> "$JUEGO/solvane.cfg"
-    return 0
+    if grep -qs '^quiere_videos = ' "$JUEGO/solvane.cfg"; then
+        sed -i 's/^quiere_videos = .*/quiere_videos = 0/' "$JUEGO/solvane.cfg"
+    else
+        printf '[solvane_detalle]\nquiere_videos = 0\n\n' >> "$JUEGO/solvane.cfg"
+    fi
 }
 
 captura() {
