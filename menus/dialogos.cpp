@@ -1,9 +1,8 @@
 // Running the game's dialog copies.
 #include "menus/dialogos.h"
 
-#include <allegro/internal/aintern.h>
-
 #include "menus/traduccion.h"
+#include "startup/allegro_interno.h"
 #include "startup/comun.h"
 
 // do_dialog as the library writes it (4.4: the pointer shown on the dialog's bitmap meanwhile,

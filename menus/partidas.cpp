@@ -9,10 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <allegro/internal/aintern.h>
-
 #include "menus/dialogos.h"
 #include "menus/tema.h"
+#include "startup/allegro_interno.h"
 #include "startup/comun.h"
 #include "startup/nivel.h"
 #include "world/juego.h"
