@@ -172,6 +172,19 @@ static void quemar_enemigo(struct enemigo *e, int ex, int ey, int w, int h)
     }
 }
 
+// Whether some step of the program can draw an upward speed (the bounds in either order).
+static int programa_sube(const struct nodo_ia *ia)
+{
+    if (!ia || !ia->pasos)
+        return 0;
+    for (int i = 0; i < ia->cant_pasos; i++) {
+        const struct paso_ia *p = &ia->pasos[i];
+        if (p->dy_min < 0 || p->dy_max < 0)
+            return 1;
+    }
+    return 0;
+}
+
 static void limitar_enemigo(struct enemigo *e, int arriba)
 {
     const struct clase_enemigo *c = &clases_enemigo[e->clase];
@@ -197,6 +210,11 @@ static void limitar_enemigo(struct enemigo *e, int arriba)
         }
     }
     else if (fixtoi(e->y) > arriba + MARGEN_INFERIOR) {
+        e->vida = -200;
+    }
+    // With the view stopped at the top, nothing brings back one wholly below it that cannot
+    // climb: it would hold the level's end for ever.
+    else if (arriba <= 0 && fixtoi(e->y) >= arriba + ALTO_BUFFER && !programa_sube(e->ia)) {
         e->vida = -200;
     }
 }

@@ -608,6 +608,44 @@ TEST_F(Enemigos, NoJefeBajoLaVista)
     }
 }
 
+// Once the view has stopped at the top, one wholly below it that its program can never bring back
+// up goes as if it had fallen behind: nothing else would ever take it out of the list.
+TEST_F(Enemigos, FueraDeLaVistaEnLaCimaSinPoderVolver)
+{
+    Programa lado({{2, 3, 0, 0, -1, 10}, {-3, -2, 0, 0, -1, 10}});  // a ground unit
+    Programa baja({{0, 0, 1, 3, -1, 10}});
+    Programa vuelve({{0, 0, 1, 2, -1, 10}, {0, 0, -2, 0, -1, 10}});
+    Programa vuelve_al_reves({{0, 0, 0, -1, -1, 10}});  // bounds in either order
+    struct caso {
+        const char *nombre;
+        nodo_ia *ia;
+        int clase, y, arriba;
+        bool queda;
+    } casos[] = {
+        {"sin programa, 22 por debajo", nullptr, 0, 502, 0, false},
+        {"sin programa, justo debajo", nullptr, 0, 480, 0, false},
+        {"sin programa, una fila a la vista", nullptr, 0, 479, 0, true},
+        {"por tierra", &lado.nodo, 0, 502, 0, false},
+        {"solo baja", &baja.nodo, 0, 490, 0, false},
+        {"puede volver", &vuelve.nodo, 0, 502, 0, true},
+        {"puede volver, cotas al reves", &vuelve_al_reves.nodo, 0, 502, 0, true},
+        // While the view still climbs it catches up: only the 504 rule.
+        {"la vista aun sube", nullptr, 0, ARRIBA + 502, ARRIBA, true},
+    };
+    for (const auto &c : casos) {
+        liberar_todo();
+        clases_enemigo[c.clase].tipo_ia = c.ia;
+        struct enemigo *e = uno(300, c.y, c.clase);
+        e->ia_paso = 0;
+        e->ia_cont = 1000;  // no step change: the position is the one given
+        e->dx = e->dy = 0;
+        mover_enemigos(c.arriba);
+        EXPECT_EQ(contar(lista_enemigos), c.queda ? 1 : 0) << c.nombre;
+        EXPECT_EQ(contar(explosiones_aire), 0) << c.nombre;
+        clases_enemigo[c.clase].tipo_ia = nullptr;
+    }
+}
+
 TEST_F(Enemigos, SinMascaraDeNaveNoHayContacto)
 {
     jugador.mascara = nullptr;
