@@ -17,8 +17,9 @@
 
 int nave_destruida = 0;
 
-// The next-weapon key as it was at the last tick.
+// The next-weapon and bomb keys as they were at the last tick.
 static int arma_antes = 0;
+static int bomba_antes = 0;
 
 #define ACELERACION 0x28000     // 2.5 px per tick
 #define VELOCIDAD_MAXIMA 0xA0000 // 10.0
@@ -127,8 +128,11 @@ static int leer_teclado(void)
     arma_antes = arma;
     if (tecla_pulsada(teclado.sht))
         c |= CONTROL_DISPARO;
-    if (tecla_pulsada(teclado.bmb))
+    // Likewise one bomb per press, however long the key is held.
+    int bomba = tecla_pulsada(teclado.bmb);
+    if (bomba && !bomba_antes)
         c |= CONTROL_BOMBA;
+    bomba_antes = bomba;
     return c;
 }
 
@@ -343,6 +347,7 @@ void reiniciar_jugador_nivel(void)
     nave_destruida = 0;
     // A level's course depends on its own keys only.
     arma_antes = 0;
+    bomba_antes = 0;
     jugador.ammo[0] = 9999;
     if (trampa_activa)
         jugador.dinero += 15000;
