@@ -237,7 +237,7 @@ static void humo_danos(int w, int h)
         int tam = azar_entre(3, 5);
         fixed dtam = decimas(azar_entre(5, 15));
         agregar_particula(fixadd(jugador.x, itofix(ox)), fixadd(jugador.y, itofix(oy)), pdx, pdy,
-                          vida, makecol(c, c, c), tam, 1, -1, dtam, NULL);
+                          vida, makecol(c, c, c), tam, PARTICULA_CIRCULO, -1, dtam, NULL);
     }
     for (int i = 0; i < rand() % 3 + 1; i++) {
         int ox = w / 2 + azar_entre(10, -10);
@@ -247,7 +247,7 @@ static void humo_danos(int w, int h)
         int vida = azar_entre(3, 10);
         int verde = rand() % 255;
         agregar_particula(fixadd(jugador.x, itofix(ox)), fixadd(jugador.y, itofix(oy)), pdx, pdy,
-                          vida, makecol(255, verde, 0), 1, 1, 0, 0, NULL);
+                          vida, makecol(255, verde, 0), 1, PARTICULA_CIRCULO, 0, 0, NULL);
     }
 }
 

@@ -6,6 +6,16 @@
 
 #include "startup/comun.h"
 
+// The shapes a particle without a sprite is drawn as (its tipo); any other shows nothing.
+enum forma_particula {
+    PARTICULA_PUNTO,
+    PARTICULA_CIRCULO,     // filled, tam the radius
+    PARTICULA_CUADRO,      // filled, tam the side, the position its top-left corner
+    PARTICULA_TRAZO,       // from the position to where the next tick takes it
+    PARTICULA_TRIANGULO,   // filled, apex at the position, tam its height and half base
+    FORMAS_PARTICULA
+};
+
 struct particula {
     fixed x, y;
     fixed dx, dy;
@@ -13,7 +23,7 @@ struct particula {
     fixed tam;
     fixed dtam;
     int color;
-    int tipo;      // 0 pixel, 1 circle, 2 square, 3 streak, 4 triangle
+    int tipo;      // a forma_particula, or anything from a definition
     int transp;
     BITMAP *spr;   // not owned
     fixed angulo;
