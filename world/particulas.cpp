@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "startup/config.h"
+#include "startup/estela.h"
 #include "world/lista.h"
 #include "world/trazos.h"
 
@@ -36,6 +37,19 @@ void agregar_particula(fixed x, fixed y, fixed dx, fixed dy, int vida, int color
     p->angulo = itofix(rand() % 255);
     p->sig = lista_particulas;
     lista_particulas = p;
+}
+
+void agregar_particula_estela(fixed x, fixed y, const struct estela_arma *e)
+{
+    fixed dx = centesimas(azar_entre(e->est_dx_min, e->est_dx_max));
+    fixed dy = centesimas(azar_entre(e->est_dy_min, e->est_dy_max));
+    int vida = azar_entre(e->est_vida_min, e->est_vida_max);
+    int r = componente_color(azar_entre(e->est_color_r_min, e->est_color_r_max));
+    int g = componente_color(azar_entre(e->est_color_g_min, e->est_color_g_max));
+    int b = componente_color(azar_entre(e->est_color_b_min, e->est_color_b_max));
+    int tam = azar_entre(e->est_rad_min, e->est_rad_max);
+    int tipo = azar_entre(e->est_tipo_min, e->est_tipo_max);
+    agregar_particula(x, y, dx, dy, vida, makecol(r, g, b), tam, tipo, e->est_transp, 0, NULL);
 }
 
 void mover_particulas(int vx, int vy, int vw, int vh)
