@@ -172,14 +172,17 @@ static void quemar_enemigo(struct enemigo *e, int ex, int ey, int w, int h)
     }
 }
 
-// Whether some step of the program can draw an upward speed (the bounds in either order).
-static int programa_sube(const struct nodo_ia *ia)
+// Whether some step of the program draws a vertical speed other than 0 (azar_entre gives the
+// smaller bound up to one below the larger, or the bound itself when both are equal).
+static int programa_mueve_en_vertical(const struct nodo_ia *ia)
 {
     if (!ia || !ia->pasos)
         return 0;
     for (int i = 0; i < ia->cant_pasos; i++) {
-        const struct paso_ia *p = &ia->pasos[i];
-        if (p->dy_min < 0 || p->dy_max < 0)
+        int a = ia->pasos[i].dy_min, b = ia->pasos[i].dy_max;
+        int menor = a < b ? a : b;
+        int mayor = a == b ? a : (a > b ? a : b) - 1;
+        if (menor != 0 || mayor != 0)
             return 1;
     }
     return 0;
@@ -212,9 +215,10 @@ static void limitar_enemigo(struct enemigo *e, int arriba)
     else if (fixtoi(e->y) > arriba + MARGEN_INFERIOR) {
         e->vida = -200;
     }
-    // With the view stopped at the top, nothing brings back one wholly below it that cannot
-    // climb: it would hold the level's end for ever.
-    else if (arriba <= 0 && fixtoi(e->y) >= arriba + ALTO_BUFFER && !programa_sube(e->ia)) {
+    // With the view stopped at the top, one wholly below it that never moves up or down can
+    // neither come back nor fall behind: it would hold the level's end for ever.
+    else if (arriba <= 0 && fixtoi(e->y) >= arriba + ALTO_BUFFER &&
+             !programa_mueve_en_vertical(e->ia)) {
         e->vida = -200;
     }
 }
