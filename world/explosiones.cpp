@@ -58,12 +58,12 @@ void poner_explosion(struct explosion **lista, int x, int y, int tam, int vida, 
 
 void poner_explosion_grande(int x, int y, int cantidad, int tam, int grande)
 {
-    poner_chispas(x, y, 5, 5, 2 * tam, -1, 4, 3, NULL, cantidad);
+    poner_chispas(x, y, 5, 5, 2 * tam, -1, 4, PARTICULA_TRAZO, NULL, cantidad);
     poner_explosion(&explosiones_aire, x, y, tam, 2 * tam, 655);
     if (grande && nivel_detalle > 7) {
         for (int i = 0; i < 3; i++) {
             int vida = tam * azar_entre(2, 4);
-            poner_chispas(x, y, 5, 5, vida, -1, 4, 3, chispa[i], cantidad / 2);
+            poner_chispas(x, y, 5, 5, vida, -1, 4, PARTICULA_TRAZO, chispa[i], cantidad / 2);
         }
     }
 }

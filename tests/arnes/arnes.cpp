@@ -24,6 +24,7 @@
 #include "world/explosiones.h"
 #include "world/fuego.h"
 #include "world/juego.h"
+#include "world/jugador.h"
 #include "world/pantalla.h"
 #include "world/particulas.h"
 #include "world/premios.h"
@@ -100,6 +101,18 @@ void arnes_correr(int ticks, arnes_guion guion, int dibujar)
         int n = guion ? guion(t, teclas) : 0;
         arnes_tick(teclas, n, dibujar);
     }
+}
+
+int arnes_correr_invulnerable(int tope, arnes_guion guion)
+{
+    int teclas[16];
+    int t = 0;
+    for (; t < tope && !nivel_terminado && !salir_juego; t++) {
+        jugador.energia = ENERGIA_MAXIMA;
+        int n = guion ? guion(t, teclas) : 0;
+        arnes_tick(teclas, n, 0);
+    }
+    return t;
 }
 
 int arnes_dibujo_uso_azar(void)

@@ -372,9 +372,9 @@ TEST_F(DisparosEnemigos, SinMascaraDeNaveNoGolpea)
 
 TEST_F(DisparosEnemigos, EstelaDesdeDetalle8)
 {
-    arma->est_cant_min = arma->est_cant_max = 2;
-    arma->est_vida_min = arma->est_vida_max = 20;
-    arma->est_rad_min = arma->est_rad_max = 1;
+    arma->estela.est_cant_min = arma->estela.est_cant_max = 2;
+    arma->estela.est_vida_min = arma->estela.est_vida_max = 20;
+    arma->estela.est_rad_min = arma->estela.est_rad_max = 1;
     for (int detalle : {7, 8, 10}) {
         liberar_particulas();
         nivel_detalle = detalle;
@@ -391,7 +391,7 @@ TEST_F(DisparosEnemigos, EstelaDesdeDetalle8)
         EXPECT_EQ(n, detalle > 7 ? 2 : 0) << detalle;
     }
     // A shot that hits the ship leaves no trail (its sparks are of another shape).
-    arma->est_tipo_min = arma->est_tipo_max = 2;
+    arma->estela.est_tipo_min = arma->estela.est_tipo_max = 2;
     liberar_particulas();
     liberar_disparos_enemigos();
     disparo(505, 1305);
@@ -407,11 +407,11 @@ TEST_F(DisparosEnemigos, ColoresDeEstelaFueraDeRangoSeAcotan)
     create_rgb_table(&tabla, default_palette, NULL);
     RGB_MAP *antes = rgb_map;
     rgb_map = &tabla;
-    arma->est_cant_min = arma->est_cant_max = 1;
-    arma->est_vida_min = arma->est_vida_max = 20;
-    arma->est_color_r_min = arma->est_color_r_max = 300;
-    arma->est_color_g_min = arma->est_color_g_max = -20;
-    arma->est_color_b_min = arma->est_color_b_max = 1000;
+    arma->estela.est_cant_min = arma->estela.est_cant_max = 1;
+    arma->estela.est_vida_min = arma->estela.est_vida_max = 20;
+    arma->estela.est_color_r_min = arma->estela.est_color_r_max = 300;
+    arma->estela.est_color_g_min = arma->estela.est_color_g_max = -20;
+    arma->estela.est_color_b_min = arma->estela.est_color_b_max = 1000;
     nivel_detalle = 10;
     liberar_particulas();
     disparo(100, 1100);

@@ -623,6 +623,47 @@ TEST_F(Enemigos, NoJefeBajoLaVista)
     }
 }
 
+// Once the view has stopped at the top, one wholly below it that its program never moves up or
+// down goes as if it had fallen behind: nothing else would ever take it out of the list. One that
+// moves down falls behind by itself, one that may climb may come back: those stay.
+TEST_F(Enemigos, QuietoBajoLaVistaEnLaCima)
+{
+    Programa lado({{2, 3, 0, 0, -1, 10}, {-3, -2, 0, 0, -1, 10}});  // a ground unit
+    Programa cero_uno({{0, 0, 0, 1, -1, 10}});                        // draws 0 only
+    Programa baja({{0, 0, 1, 3, -1, 10}});
+    Programa vuelve({{0, 0, 1, 2, -1, 10}, {0, 0, -2, 0, -1, 10}});
+    Programa vuelve_al_reves({{0, 0, 0, -1, -1, 10}});  // bounds in either order
+    struct caso {
+        const char *nombre;
+        nodo_ia *ia;
+        int y, arriba;
+        bool queda;
+    } casos[] = {
+        {"sin programa, 22 por debajo", nullptr, 502, 0, false},
+        {"sin programa, justo debajo", nullptr, 480, 0, false},
+        {"sin programa, una fila a la vista", nullptr, 479, 0, true},
+        {"por tierra", &lado.nodo, 502, 0, false},
+        {"cotas 0 y 1", &cero_uno.nodo, 502, 0, false},
+        {"baja", &baja.nodo, 490, 0, true},
+        {"puede volver", &vuelve.nodo, 502, 0, true},
+        {"puede volver, cotas al reves", &vuelve_al_reves.nodo, 502, 0, true},
+        // While the view still climbs it catches up: only the 504 rule.
+        {"la vista aun sube", nullptr, ARRIBA + 502, ARRIBA, true},
+    };
+    for (const auto &c : casos) {
+        liberar_todo();
+        clases_enemigo[0].tipo_ia = c.ia;
+        struct enemigo *e = uno(300, c.y);
+        e->ia_paso = 0;
+        e->ia_cont = 1000;  // no step change: the position is the one given
+        e->dx = e->dy = 0;
+        mover_enemigos(c.arriba);
+        EXPECT_EQ(contar(lista_enemigos), c.queda ? 1 : 0) << c.nombre;
+        EXPECT_EQ(contar(explosiones_aire), 0) << c.nombre;
+    }
+    clases_enemigo[0].tipo_ia = nullptr;
+}
+
 TEST_F(Enemigos, SinMascaraDeNaveNoHayContacto)
 {
     jugador.mascara = nullptr;

@@ -349,6 +349,41 @@ TEST_F(Nave, BombaEspecial)
     EXPECT_EQ(jugador.bombas, 0);
 }
 
+// The bomb key spends one bomb per press: held for a second under the keyboard's auto-repeat
+// (the entry set again every few ticks), long after the first bomb's seven ticks are over, it
+// spends no second one; let go and pressed again, it does.
+TEST_F(Nave, LaTeclaDeBombaGastaUnaPorPulsacion)
+{
+    controles({});  // whatever an earlier test held is let go
+    jugador.bombas = 5;
+    auto tick_bomba = [&](bool pulsada, int t) {
+        if (!pulsada)
+            key[KEY_B] = 0;
+        else if (t % 3 == 0)
+            key[KEY_B] = 1;
+        controlar_jugador();
+        mover_jugador(scroll_mapa);
+        mover_bomba();
+    };
+    for (int t = 0; t < 30; t++) {
+        tick_bomba(true, t);
+        ASSERT_EQ(jugador.bombas, 4) << "tick " << t;
+    }
+    EXPECT_EQ(bomba_activa, 0);
+    tick_bomba(false, 0);
+    EXPECT_EQ(jugador.bombas, 4) << "letting go spends nothing";
+    tick_bomba(true, 0);
+    EXPECT_EQ(jugador.bombas, 3) << "the next press spends one";
+    EXPECT_EQ(bomba_activa, -1);
+    // Pressed again while that bomb works: nothing, and nothing either when it has run out and
+    // the key is still held.
+    tick_bomba(false, 0);
+    for (int t = 0; t < 15; t++)
+        tick_bomba(true, t);
+    EXPECT_EQ(jugador.bombas, 3);
+    EXPECT_EQ(bomba_activa, 0);
+}
+
 TEST_F(Nave, LaSecuenciaDeMuerteTerminaElJuegoAlLlegarAMenos300)
 {
     for (unsigned semilla : {1u, 77u, 4242u}) {
