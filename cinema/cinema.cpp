@@ -181,11 +181,12 @@ void reproducir_cinema(const char *nombre)
         return;
     char clave[64];
     snprintf(clave, sizeof clave, "guion_txt_%s", idioma);
-    DATAFILE *guion = buscar_objeto_texto(dat, clave);
+    // An empty script is a script (of one empty line), not a missing one.
+    DATAFILE *guion = buscar_objeto_texto_o_vacio(dat, clave);
     if (!guion)
-        guion = buscar_objeto_texto(dat, "guion_txt");
+        guion = buscar_objeto_texto_o_vacio(dat, "guion_txt");
     if (!guion)
-        guion = buscar_objeto_texto(dat, "guion_txt_en");
+        guion = buscar_objeto_texto_o_vacio(dat, "guion_txt_en");
     if (guion)
         ejecutar_guion((const char *)guion->dat, guion->size, dat);
     datafile_cinema = NULL;
