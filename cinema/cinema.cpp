@@ -85,6 +85,11 @@ char *recortar_espacios(char *dst, const char *src)
     levantar_error(mensaje);
 }
 
+int pide_saltar_guion(void)
+{
+    return keypressed() && (key[KEY_ESC] || key[KEY_ENTER] || key[KEY_SPACE]);
+}
+
 int interpretar_linea_guion(void)
 {
     if (linea_guion[0] == '\0' || linea_guion[0] == '#')
@@ -121,7 +126,7 @@ int interpretar_linea_guion(void)
         fallo_guion("El comando '%s' fallo\nPosibles parametros incorrectos o falta de objetos...\n",
                     c->nombre, 0);
 
-    if (keypressed() && (key[KEY_ESC] || key[KEY_ENTER] || key[KEY_SPACE]))
+    if (pide_saltar_guion())
         return -1;
     return 0;
 }

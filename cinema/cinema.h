@@ -53,6 +53,9 @@ int imprimir_texto_ajustado(BITMAP *bmp, FONT *f, int x, int y, int color, int a
 // script may give any int, and the library's own clipping adds corner and size in int.
 int caja_en_bitmap(const BITMAP *bmp, long long x, long long y, long long w, long long h);
 
+// The script asks to be skipped: a key is waiting and Esc, Enter or Space is held.
+int pide_saltar_guion(void);
+
 // The handlers, in table order.
 int cmd_cls(void);
 int cmd_fade_out(void);

@@ -221,16 +221,49 @@ int cmd_echo_centre_xy(void)
     return imprimir_eco((doble_buffer->w - text_length(fuente_guion, texto_parametro)) / 2);
 }
 
+// Keys held when a wait began. A held key repeats into the key buffer (the X server's
+// auto-repeat), so fire held from play into a cut-scene would end every wait of it; such a key
+// ends a wait only once released and pressed again.
+static volatile char tecla_retenida[KEY_MAX];
+
+static void empezar_espera(void)
+{
+    clear_keybuf();
+    for (int k = 0; k < KEY_MAX; k++)
+        tecla_retenida[k] = key[k] != 0;
+}
+
+// Non-zero when the key buffer ends a wait: a new press, or any key while the script is being
+// skipped. The repeats of a key held since the wait began are taken out of the buffer.
+static int tecla_fin_espera(void)
+{
+    for (int k = 0; k < KEY_MAX; k++)
+        if (!key[k])
+            tecla_retenida[k] = 0;
+    if (pide_saltar_guion())
+        return -1;
+    while (keypressed()) {
+        int k = readkey() >> 8;
+        if (k <= 0 || k >= KEY_MAX || !tecla_retenida[k])
+            return -1;
+    }
+    return 0;
+}
+
 int cmd_rest(void)
 {
     int t = param_int[0];
-    clear_keybuf();
+    empezar_espera();
     if (t <= 0) {
-        leer_tecla();
+        // Without a keyboard driver readkey answers at once, and so does this wait.
+        while (keyboard_driver && !tecla_fin_espera()) {
+            atender_fin_pedido();
+            rest(1);
+        }
     } else if (t <= 10) {
         rest(t);
     } else {
-        for (int esperado = 0; esperado < t && !keypressed(); esperado += 10) {
+        for (int esperado = 0; esperado < t && !tecla_fin_espera(); esperado += 10) {
             atender_fin_pedido();
             rest(10);
         }
@@ -393,7 +426,7 @@ int cmd_play_fli(void)
         set_config_data((const char *)lista->dat, (int)lista->size);
         con_sonidos = -1;
     }
-    clear_keybuf();
+    empezar_espera();
     rgb_map = NULL;
 
     int cancelado = 0;
@@ -421,7 +454,7 @@ int cmd_play_fli(void)
             if (con_sonidos && r == FLI_OK)
                 sonar_cuadro_fli();
             while (fli_timer <= 0) {
-                if (tecla_cancela_fli && keypressed()) {
+                if (tecla_cancela_fli && tecla_fin_espera()) {
                     cancelado = -1;
                     break;
                 }

@@ -100,6 +100,12 @@ void instalar_sonido_falso(void)
     digi_driver = &sonido;
 }
 
+void instalar_teclado_falso(void)
+{
+    static KEYBOARD_DRIVER teclado_falso = {1, "falso", "falso", "falso", 0};
+    keyboard_driver = &teclado_falso;
+}
+
 static void poner16(std::string &s, int v)
 {
     s += (char)(v & 255);

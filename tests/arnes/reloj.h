@@ -26,6 +26,10 @@ struct muestra_tocada {
 extern std::vector<muestra_tocada> muestras_tocadas;
 void instalar_sonido_falso(void);
 
+// A keyboard driver that does nothing, so that readkey takes keys out of the buffer that a test
+// fills with simulate_keypress (the test writes key[] itself).
+void instalar_teclado_falso(void);
+
 // A small FLC of w x h, one frame per colour index, each a flat fill, speed ms per frame; the
 // palette chunk of the first frame sets entry i to (i, 63 - i, i / 2) on the 6-bit scale (i below 64).
 std::string crear_flc(int w, int h, const std::vector<int> &colores, int ms);

@@ -30,6 +30,8 @@ protected:
     {
         instalar_reloj_falso();
         instalar_sonido_falso();
+        instalar_teclado_falso();
+        memset((void *)key, 0, KEY_MAX);
         muestras_tocadas.clear();
         al_pasar_ms = nullptr;
         set_palette(default_palette);
@@ -68,6 +70,7 @@ protected:
     {
         al_pasar_ms = nullptr;
         clear_keybuf();
+        memset((void *)key, 0, KEY_MAX);
         destroy_bitmap(doble_buffer);
         doble_buffer = NULL;
         destroy_bitmap(tablero);
@@ -327,6 +330,72 @@ TEST_F(Comandos, OrdinaryValuesDrawTheLibrarysOwnPixels)
         igual(linea);
     }
     destroy_bitmap(libreria);
+}
+
+// Keys on the virtual clock as the X server sends them: a press puts the key in the table and the
+// buffer, and while it is held it repeats into the buffer every 33 ms.
+struct tecla_tenida {
+    int tecla;
+    long desde, hasta;  // ms after the start; desde -1: held before it; hasta -1: never let go
+};
+
+TEST_F(Comandos, HeldKeysDoNotEndWaitsNewPressesDo)
+{
+    const int Z = KEY_Z, X = KEY_X;
+    const long COMO_SIN_TECLAS = -1;
+    struct { const char *guion; std::vector<tecla_tenida> teclas; long desde, hasta; } casos[] = {
+        // Fire held from play into the cut-scene.
+        {"rest 8000", {{Z, -1, -1}}, COMO_SIN_TECLAS, 0},
+        {"locate 0 0 640\necho held\nrest 3000", {{Z, -1, -1}}, COMO_SIN_TECLAS, 0},
+        {"play_fli 0 0 64 64 3 anim none", {{Z, -1, -1}}, COMO_SIN_TECLAS, 0},
+        // Let go and pressed again: a new press.
+        {"rest 8000", {{Z, -1, 1000}, {Z, 1500, -1}}, 1500, 1510},
+        {"rest 0", {{Z, -1, 1000}, {Z, 1500, -1}}, 1500, 1502},
+        // Pressed during one wait and held into the next: it ends only the first.
+        {"rest 5000\nrest 3000", {{Z, 1000, -1}}, 4000, 4012},
+        // Another key pressed while fire is held.
+        {"rest 8000", {{Z, -1, -1}, {X, 2000, 2100}}, 2000, 2010},
+        {"play_fli 0 0 64 64 3 anim none", {{Z, -1, -1}, {X, 350, 400}}, 350, 360},
+        // Esc, Enter or Space held skips the script: their repeats end every wait at once.
+        {"rest 8000\nrest 8000\nplay_fli 0 0 64 64 3 anim none", {{KEY_ESC, -1, -1}}, 0, 120},
+        {"rest 8000\nrest 8000", {{KEY_ENTER, -1, -1}, {Z, -1, -1}}, 0, 80},
+        {"rest 8000\nrest 8000", {{KEY_SPACE, 500, -1}}, 500, 580},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.guion);
+        long desde = c.desde, hasta = c.hasta;
+        if (desde == COMO_SIN_TECLAS) {
+            long antes = reloj_ms;
+            correr(c.guion);
+            desde = hasta = reloj_ms - antes;
+            ASSERT_GT(desde, 200);
+        }
+        memset((void *)key, 0, KEY_MAX);
+        for (auto &t : c.teclas)
+            if (t.desde < 0)
+                key[t.tecla] = -1;
+        const long inicio = reloj_ms;
+        al_pasar_ms = [&](long ahora) {
+            long ms = ahora - inicio;
+            for (auto &t : c.teclas) {
+                if (ms == t.desde) {
+                    key[t.tecla] = -1;
+                    simulate_keypress(t.tecla << 8);
+                } else if (ms == t.hasta) {
+                    key[t.tecla] = 0;
+                } else if (ms > t.desde && (t.hasta < 0 || ms < t.hasta) && (ms - t.desde) % 33 == 0) {
+                    simulate_keypress(t.tecla << 8);
+                }
+            }
+        };
+        correr(c.guion);
+        al_pasar_ms = nullptr;
+        long duro = reloj_ms - inicio;
+        EXPECT_GE(duro, desde);
+        EXPECT_LE(duro, hasta);
+        memset((void *)key, 0, KEY_MAX);
+        clear_keybuf();
+    }
 }
 
 // What the screen shows, sampled every virtual millisecond: (time, colour) at each change.
