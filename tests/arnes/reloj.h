@@ -18,10 +18,12 @@ void instalar_reloj_falso(void);
 // around a fade the library is told there is no timer, so it steps the fade once per palette.
 void ocultar_reloj(bool oculto);
 
-// Samples started through play_sample, with the virtual time at which they started.
+// Samples started through play_sample, with the virtual time at which they started and the
+// volume, pan and frequency (in Hz) the library gave their voice.
 struct muestra_tocada {
     const SAMPLE *muestra;
     long ms;
+    int volumen = -1, pan = -1, frecuencia = -1;
 };
 extern std::vector<muestra_tocada> muestras_tocadas;
 void instalar_sonido_falso(void);

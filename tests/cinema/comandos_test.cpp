@@ -11,6 +11,7 @@
 
 #include "cinema/cinema.h"
 #include "tests/arnes/reloj.h"
+#include "startup/config.h"
 #include "startup/datafile_memoria.h"
 #include "startup/fatal_prueba.h"
 #include "world/juego.h"
@@ -209,10 +210,21 @@ TEST_F(Comandos, RestWaitsInStepsOfTenUntilAKey)
 
 TEST_F(Comandos, PlaySampleIgnoresTheGameSoundSwitch)
 {
+    int snd = quiere_snd, volumen = volumen_sonido;
+    quiere_snd = 0;
+    volumen_sonido = 0;
     correr("play_sample pip 255 128 1000\nplay_sample pop 10 0 500");
+    quiere_snd = snd;
+    volumen_sonido = volumen;
     ASSERT_EQ(muestras_tocadas.size(), 2u);
     EXPECT_EQ(muestras_tocadas[0].muestra, pip);
+    EXPECT_EQ(muestras_tocadas[0].volumen, 255);
+    EXPECT_EQ(muestras_tocadas[0].pan, 128);
+    EXPECT_EQ(muestras_tocadas[0].frecuencia, 11025);
     EXPECT_EQ(muestras_tocadas[1].muestra, pop);
+    EXPECT_EQ(muestras_tocadas[1].volumen, 10);
+    EXPECT_EQ(muestras_tocadas[1].pan, 0);
+    EXPECT_EQ(muestras_tocadas[1].frecuencia, 5512);  // 500: half its own rate
 }
 
 // Positions and sizes at the ends of int draw what an equivalent in-range line draws (or nothing),
