@@ -224,7 +224,7 @@ int cmd_echo_centre_xy(void)
 // Keys held when a wait began. A held key repeats into the key buffer (the X server's
 // auto-repeat), so fire held from play into a cut-scene would end every wait of it; such a key
 // ends a wait only once released and pressed again.
-static volatile char tecla_retenida[KEY_MAX];
+static char tecla_retenida[KEY_MAX];
 
 static void empezar_espera(void)
 {
