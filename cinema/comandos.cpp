@@ -325,8 +325,13 @@ static void estirar_en_caja(BITMAP *src, BITMAP *dst, int x, int y, int w, int h
     for (long long f = y0; f < y1; f++) {
         const unsigned char *s = src->line[(f - y) * src->h / h];
         unsigned char *d = (unsigned char *)bmp_write_line(dst, (int)f) + x0 * bpp;
-        for (size_t c = 0; c < columnas.size(); c++, d += bpp)
-            memcpy(d, s + columnas[c], (size_t)bpp);
+        // The game's 8-bit buffer a byte at a time: a copy of bpp bytes per pixel costs five times as much.
+        if (bpp == 1)
+            for (size_t c = 0; c < columnas.size(); c++)
+                d[c] = s[columnas[c]];
+        else
+            for (size_t c = 0; c < columnas.size(); c++, d += bpp)
+                memcpy(d, s + columnas[c], (size_t)bpp);
     }
     bmp_unwrite_line(dst);
 }

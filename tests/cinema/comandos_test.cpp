@@ -22,7 +22,7 @@ class Comandos : public ::testing::Test {
 protected:
     datafile_memoria m;
     DATAFILE *dat = NULL;
-    BITMAP *cuadro = NULL, *profundo = NULL, *tablero = NULL;
+    BITMAP *cuadro = NULL, *profundo = NULL, *tablero = NULL, *tablero32 = NULL;
     SAMPLE *pip = NULL, *pop = NULL;
     PALETTE gris;
     std::string flc;
@@ -53,6 +53,11 @@ protected:
             for (int x = 0; x < 13; x++)
                 putpixel(tablero, x, y, 1 + x + 13 * y);
         agregar_objeto(m, "tablero", DAT_BITMAP, tablero);
+        tablero32 = create_bitmap_ex(32, 13, 7);
+        for (int y = 0; y < 7; y++)
+            for (int x = 0; x < 13; x++)
+                putpixel(tablero32, x, y, makecol32(x * 19, y * 36, 200));
+        agregar_objeto(m, "tablero32", DAT_BITMAP, tablero32);
         profundo = create_bitmap_ex(24, 4, 4);
         agregar_objeto(m, "profundo", DAT_BITMAP, profundo);
         agregar_objeto(m, "pip", DAT_SAMPLE, pip);
@@ -75,6 +80,7 @@ protected:
         destroy_bitmap(doble_buffer);
         doble_buffer = NULL;
         destroy_bitmap(tablero);
+        destroy_bitmap(tablero32);
         destroy_bitmap(cuadro);
         destroy_bitmap(profundo);
         destroy_sample(pip);
@@ -342,6 +348,27 @@ TEST_F(Comandos, OrdinaryValuesDrawTheLibrarysOwnPixels)
         igual(linea);
     }
     destroy_bitmap(libreria);
+
+    // A buffer of another depth: whole pixels copied, as the library's.
+    BITMAP *buffer = doble_buffer;
+    doble_buffer = create_bitmap_ex(32, 640, 480);
+    libreria = create_bitmap_ex(32, 640, 480);
+    for (int i = 0; i < 40; i++) {
+        int x = azar(-300, 900), y = azar(-300, 700), w = azar(1, 900), h = azar(1, 700);
+        std::string linea = "stretch_blit " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) +
+                            " " + std::to_string(h) + " tablero32";
+        correr(linea);
+        clear_bitmap(libreria);
+        stretch_blit(tablero32, libreria, 0, 0, 13, 7, x, y, w, h);
+        for (int f = 0; f < 480; f++)
+            if (memcmp(doble_buffer->line[f], libreria->line[f], 640 * 4) != 0) {
+                ADD_FAILURE() << linea << " differs on row " << f;
+                break;
+            }
+    }
+    destroy_bitmap(libreria);
+    destroy_bitmap(doble_buffer);
+    doble_buffer = buffer;
 }
 
 // Keys on the virtual clock as the X server sends them: a press puts the key in the table and the
