@@ -1,6 +1,6 @@
 #include "canciones.h"
 #include "composicion.h"
-#include "sintesis.h"
+#include "instrumentos.h"
 
 #include <algorithm>
 #include <math.h>

@@ -1,6 +1,6 @@
 // Sound-effect generator: every sample of solvmain.dat (explosions, the special bomb, the player's
 // and the enemies' weapons, hits and prizes), synthesised from oscillators and noise.
-#include "sonido/sintesis.h"
+#include "comun/sintesis.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -11,7 +11,7 @@ static manifiesto lista;
 static azar_gen azar = {0x5017A4Eu};
 static int fallos = 0;
 
-static const double PI2 = 6.283185307179586;
+static const int FREC_SONIDO = 22050;
 
 // Levels by family, in dB of full scale: the peak a sound is normalised to and the loudness it
 // may not pass. The mixer plays a centred voice at half volume and sums up to seven of them over
@@ -56,12 +56,6 @@ static onda chasquido(double dur, double corte, tipo_filtro t, double tau)
     return ruido_golpe(dur, 0.0004, tau, t, constante(corte), 0.8);
 }
 
-// A body thump: a sine falling in pitch.
-static onda bombo(double dur, double f0, double f1, double tau_f, double tau)
-{
-    return tono(dur, SENO, deslizar(f0, f1, tau_f), [=](double t) { return golpe(t, 0.001, tau); });
-}
-
 // ---------------------------------------------------------------- explosions
 
 struct receta_explosion {
@@ -92,7 +86,7 @@ static onda explosion(const receta_explosion &r)
     double d = r.dur;
     envolver(o, [d](double t) {
         double x = (t - d * 0.65) / (d * 0.35);
-        return x <= 0 ? 1.0 : x >= 1 ? 0.0 : 0.5 + 0.5 * cos(3.141592653589793 * x);
+        return x <= 0 ? 1.0 : x >= 1 ? 0.0 : 0.5 + 0.5 * cos(PI * x);
     });
     saturar(o, r.empuje);
     return o;
@@ -213,7 +207,7 @@ static onda disparo_laser()
 {
     onda o;
     double d = 0.16;
-    curva f = [](double t) { return (260 + 1900 * exp(-t / 0.038)) * (1 + 0.02 * sin(PI2 * 55 * t)); };
+    curva f = [](double t) { return (260 + 1900 * exp(-t / 0.038)) * (1 + 0.02 * sin(DOS_PI * 55 * t)); };
     o = tono(d, SENO, f, [](double t) { return golpe(t, 0.002, 0.05); });
     mezclar(o, tono(d, CUADRADA, [f](double t) { return f(t) * 0.5; }, [](double t) { return golpe(t, 0.002, 0.04); }), 0, 0.25);
     filtrar(o, PASA_BAJOS, constante(4500), 0.7);
@@ -267,7 +261,7 @@ static onda disparo_onda()
 {
     onda o;
     double d = 0.18;
-    curva f = [](double t) { return (380 + 560 * exp(-t / 0.05)) * (1 + 0.12 * sin(PI2 * 34 * t)); };
+    curva f = [](double t) { return (380 + 560 * exp(-t / 0.05)) * (1 + 0.12 * sin(DOS_PI * 34 * t)); };
     curva a = [](double t) { return adsr(t, 0.006, 0.05, 0.45, 0.1, 0.02); };
     o = tono(d, SENO, f, a);
     mezclar(o, tono(d, TRIANGULO, [f](double t) { return f(t) * 0.5; }, a), 0, 0.6);
@@ -286,7 +280,7 @@ static onda disparo_plasma()
     std::vector<double> saltos;
     for (int k = 0; k < 24; k++) saltos.push_back(300 + 600 * azar_01(azar));
     onda b = tono(d, SENO, [saltos](double t) { return saltos[(size_t)(t / 0.011) % saltos.size()] * (1 - t * 1.5); },
-                  [](double t) { return golpe(t, 0.005, 0.07) * fabs(sin(PI2 * 45 * t)); });
+                  [](double t) { return golpe(t, 0.005, 0.07) * fabs(sin(DOS_PI * 45 * t)); });
     mezclar(o, b, 0, 0.35);
     mezclar(o, bombo(d, 190, 80, 0.04, 0.06), 0, 0.6);
     saturar(o, 1.5);
@@ -299,7 +293,7 @@ static onda disparo_tormenta_ionica()
     onda o;
     double d = 0.2;
     o = chisporroteo(d, azar, 6000, [](double t) { return golpe(t, 0.004, 0.06); });
-    onda n = ruido(d, azar, [](double t) { return golpe(t, 0.003, 0.05) * (0.5 + 0.5 * (sin(PI2 * 70 * t) > 0)); });
+    onda n = ruido(d, azar, [](double t) { return golpe(t, 0.003, 0.05) * (0.5 + 0.5 * (sin(DOS_PI * 70 * t) > 0)); });
     std::vector<double> corte;
     for (int k = 0; k < 40; k++) corte.push_back(900 + 3000 * azar_01(azar));
     filtrar(n, PASA_BANDA, [corte](double t) { return corte[(size_t)(t / 0.006) % corte.size()]; }, 3.0);
@@ -427,7 +421,7 @@ static onda impacto_laser()
 {
     onda o;
     double d = 0.11;
-    o = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (0.6 + 0.4 * sin(PI2 * 120 * t)); });
+    o = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (0.6 + 0.4 * sin(DOS_PI * 120 * t)); });
     filtrar(o, PASA_ALTOS, constante(2500), 0.8);
     filtrar(o, PASA_BAJOS, constante(6500), 0.7);
     mezclar(o, tono(d, SENO, deslizar(1200, 700, 0.03), [](double t) { return golpe(t, 0.001, 0.03); }), 0, 0.35);
@@ -473,7 +467,7 @@ static onda impacto_salpicadura()
 {
     onda o;
     double d = 0.15;
-    o = tono(d, SENO, [](double t) { return (200 + 400 * exp(-t / 0.03)) * (1 + 0.15 * sin(PI2 * 48 * t)); },
+    o = tono(d, SENO, [](double t) { return (200 + 400 * exp(-t / 0.03)) * (1 + 0.15 * sin(DOS_PI * 48 * t)); },
              [](double t) { return golpe(t, 0.002, 0.035); });
     mezclar(o, ruido_golpe(d, 0.002, 0.03, PASA_BANDA, deslizar(3000, 800, 0.04), 2.0), 0, 0.6);
     return o;
@@ -501,7 +495,7 @@ static onda impacto_descarga()
     onda o;
     double d = 0.16;
     o = chisporroteo(d, azar, 5000, [](double t) { return golpe(t, 0.001, 0.04); });
-    onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (sin(PI2 * 90 * t) > 0 ? 1.0 : 0.3); });
+    onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (sin(DOS_PI * 90 * t) > 0 ? 1.0 : 0.3); });
     filtrar(n, PASA_BANDA, deslizar(4000, 1500, 0.05), 2.0);
     mezclar(o, n, 0, 1.0);
     filtrar(o, PASA_BAJOS, constante(6500), 0.7);
@@ -529,7 +523,7 @@ static onda impacto_estallido_brillante()
     filtrar(o, PASA_BANDA, constante(2500), 1.0);
     const double f[] = {800, 1200, 1600};
     for (double x : f)
-        mezclar(o, tono(d, SENO, constante(x), [](double t) { return golpe(t, 0.002, 0.05) * (0.7 + 0.3 * sin(PI2 * 30 * t)); }), 0, 0.25);
+        mezclar(o, tono(d, SENO, constante(x), [](double t) { return golpe(t, 0.002, 0.05) * (0.7 + 0.3 * sin(DOS_PI * 30 * t)); }), 0, 0.25);
     return o;
 }
 
@@ -626,7 +620,7 @@ static onda disparo_enemigo_laser_ondulante()
 {
     onda o;
     double d = 0.2;
-    o = tono(d, PULSO, [](double t) { return (200 + 1200 * exp(-t / 0.05)) * (1 + 0.05 * sin(PI2 * 25 * t)); },
+    o = tono(d, PULSO, [](double t) { return (200 + 1200 * exp(-t / 0.05)) * (1 + 0.05 * sin(DOS_PI * 25 * t)); },
              [](double t) { return golpe(t, 0.003, 0.06); }, 0.35);
     filtrar(o, PASA_BAJOS, deslizar(4500, 1000, 0.06), 1.5);
     return o;
@@ -653,7 +647,7 @@ static onda disparo_enemigo_plasma()
     double d = 0.22;
     o = ruido(d, azar, [](double t) { return golpe(t, 0.015, 0.07); });
     filtrar(o, PASA_BANDA, deslizar(1600, 250, 0.07), 4.0);
-    mezclar(o, tono(d, SENO, [](double t) { return (150 + 60 * exp(-t / 0.05)) * (1 + 0.3 * sin(PI2 * 38 * t)); },
+    mezclar(o, tono(d, SENO, [](double t) { return (150 + 60 * exp(-t / 0.05)) * (1 + 0.3 * sin(DOS_PI * 38 * t)); },
                     [](double t) { return golpe(t, 0.008, 0.07); }), 0, 0.5);
     saturar(o, 1.5);
     return o;
@@ -810,6 +804,7 @@ int main(int argc, char **argv)
         return 1;
     }
     iniciar_generador();
+    fijar_tasa(FREC_SONIDO);
     abrir_manifiesto(lista, argv[1], "sonido");
     explosiones();
     bomba();

@@ -1,6 +1,6 @@
 // Instrument samples synthesized for the modules.
-#ifndef MUSICA_SINTESIS_H
-#define MUSICA_SINTESIS_H
+#ifndef MUSICA_INSTRUMENTOS_H
+#define MUSICA_INSTRUMENTOS_H
 
 #include "xm.h"
 #include "comun/salida.h"
