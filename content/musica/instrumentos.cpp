@@ -151,22 +151,14 @@ xm_instrumento crear_campana(double razon, double indice, double segundos, const
     return in;
 }
 
-xm_instrumento crear_bombo(double f_alta, double f_baja, double segundos, double golpe,
+xm_instrumento crear_bombo(double f_alta, double f_baja, double segundos, double chasquido,
                            const instrumento_def &d)
 {
-    int n = (int)(segundos * TASA_SINTESIS);
-    std::vector<float> s(n);
-    double fase = 0;
-    for (int i = 0; i < n; i++) {
-        double tt = i / TASA_SINTESIS;
-        double f = f_baja + (f_alta - f_baja) * exp(-tt / 0.025);
-        fase += DOS_PI * f / TASA_SINTESIS;
-        double a = exp(-tt / (segundos * 0.3)) * (tt < 0.001 ? tt / 0.001 : 1.0);
-        double y = sin(fase) * a + golpe * sin(fase * 3.0) * exp(-tt / 0.006);
-        y = tanh(1.6 * y);
-        if (i > n - 200) y *= (n - i) / 200.0;
-        s[i] = (float)y;
-    }
+    // The kit's thump, a click of its third harmonic on the beat, driven into a soft clip.
+    onda s = bombo(segundos, f_alta, f_baja, 0.025, segundos * 0.3);
+    curva tercera = [=](double t) { return 3 * (f_baja + (f_alta - f_baja) * exp(-t / 0.025)); };
+    mezclar(s, tono(segundos, SENO, tercera, [](double t) { return exp(-t / 0.006); }), 0, chasquido);
+    saturar(s, 1.6);
     return base(d, s);
 }
 
