@@ -265,6 +265,33 @@ double rms(const onda &o)
     return sqrt(e / o.size());
 }
 
+double rms_mayor(const onda &o, double ventana)
+{
+    size_t n = (size_t)muestras_de(ventana);
+    if (n > o.size()) n = o.size();
+    if (n == 0) return 0;
+    double e = 0, mayor = 0;
+    for (size_t i = 0; i < o.size(); i++) {
+        e += (double)o[i] * o[i];
+        if (i >= n) e -= (double)o[i - n] * o[i - n];
+        if (i + 1 >= n) mayor = fmax(mayor, e);
+    }
+    return sqrt(fmax(mayor, 0.0) / n);
+}
+
+void limitar_cresta(onda &o, double cresta_db, double ventana)
+{
+    double p = pico(o);
+    if (p <= 0 || 20 * log10(p / rms_mayor(o, ventana)) <= cresta_db) return;
+    onda base = o;
+    for (float &s : base) s = (float)(s / p);
+    for (double empuje = 1.25; empuje <= 8.0; empuje += 0.25) {
+        o = base;
+        saturar(o, empuje);
+        if (20 * log10(pico(o) / rms_mayor(o, ventana)) <= cresta_db) break;
+    }
+}
+
 void normalizar(onda &o, double pico_db, double rms_max_db)
 {
     double p = pico(o);

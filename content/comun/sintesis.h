@@ -67,5 +67,9 @@ void suavizar_bordes(onda &o, double entrada, double salida);
 void normalizar(onda &o, double pico_db, double rms_max_db);
 double pico(const onda &o);
 double rms(const onda &o);
+double rms_mayor(const onda &o, double ventana);   // RMS of the loudest stretch of ventana seconds
+// Soft limiter: drives the sound into a tanh curve, no harder than needed (up to 8 times), until
+// its peak stands at most cresta_db above rms_mayor.
+void limitar_cresta(onda &o, double cresta_db, double ventana);
 
 #endif

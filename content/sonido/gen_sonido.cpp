@@ -13,23 +13,30 @@ static int fallos = 0;
 
 static const int FREC_SONIDO = 22050;
 
-// Levels by family, in dB of full scale: the peak a sound is normalised to and the loudness it
-// may not pass. The mixer plays a centred voice at half volume and sums up to seven of them over
-// the music, so a busy second (fire held, kills, ground blasts, enemy fire) must stay under full
-// scale with the music still heard: explosions leave headroom, and sounds that repeat several
-// times a second stay well below them.
-static const double PICO_EXPLOSION = -7.0, PICO_BOMBA = -4.0, PICO_EFECTO = -3.0;
-static const double RMS_EXPLOSION = 0.0, RMS_IMPACTO = -21.0, RMS_PREMIO = -16.0;
-// The basic gun fires 7.5 times a second; slow heavy guns may hit harder.
-static const double RMS_DISPARO_ARMA[15] = {-30, -22, -22, -22, -24, -22, -22, -19, -21,
-                                            -22, -19.5, -21, -19.5, -21, -18.5};
-static const double RMS_DISPARO_ENEMIGO[10] = {-23, -23, -23, -21, -20.5, -22, -22, -21, -21, -18.5};
+// How loud a sound is stored, in dB of full scale: the peak it is normalised to, the RMS it may
+// not pass (0: no bound), and how far its peak may stand over its loudest 100 ms before a soft
+// limiter takes it down (0: as made).
+struct nivel { double pico, rms_max, cresta; };
 
-static void guardar(const char *nombre, onda o, double pico_db, double rms_max, double dur_min, double dur_max)
+// The mixer plays a centred voice at half volume and sums up to seven of them over the music,
+// which sits about 25 dB under full scale. Held fire of every weapon sits within a few dB of the
+// music, hits on it and kills above it; the limiter keeps their peaks low enough that a busy
+// second (fire held, kills, ground blasts, enemy fire) stays under full scale.
+static const nivel EXPLOSION = {-7.5, 0, 6}, BOMBA = {-4.0, 0, 0}, IMPACTO = {-3.0, -17.0, 9},
+                   PREMIO = {-3.0, -16.0, 0};
+// By how often a weapon fires and how long its sound lasts: the basic gun fires 7.5 times a
+// second, the vulcan 30.
+static const double RMS_DISPARO_ARMA[15] = {-17.5, -18, -17, -22, -22, -21.3, -18.4, -17.7, -17.1,
+                                            -18.7, -17.1, -18, -19.5, -18.3, -18.5};
+static const double RMS_DISPARO_ENEMIGO[10] = {-25.5, -25.5, -25.5, -23.5, -23, -24.5, -24.5, -23.5, -23.5, -21};
+static const double PICO_DISPARO = -3.0, CRESTA_DISPARO = 9;
+
+static void guardar(const char *nombre, onda o, const nivel &n, double dur_min, double dur_max)
 {
     quitar_continua(o);
     suavizar_bordes(o, 0.0008, 0.012);
-    normalizar(o, pico_db, rms_max);
+    if (n.cresta > 0) limitar_cresta(o, n.cresta, 0.1);
+    normalizar(o, n.pico, n.rms_max);
     double d = duracion(o);
     if (d < dur_min - 1e-6 || d > dur_max + 1.5 / FREC_SONIDO || pico(o) > 0.95 || pico(o) < 0.03) {
         fprintf(stderr, "gen_sonido: %s out of bounds (%.3f s, peak %.3f)\n", nombre, d, pico(o));
@@ -97,11 +104,11 @@ static void explosiones()
     receta_explosion chica = {0.55, 85, 0.10, 5500, 900, 1.6};
     receta_explosion media = {0.95, 65, 0.20, 4500, 700, 1.9};
     receta_explosion grande = {1.6, 48, 0.36, 3800, 600, 2.2};
-    guardar("explo_snd_0", explosion(chica), PICO_EXPLOSION, RMS_EXPLOSION, 0.4, 0.7);
-    guardar("explo_snd_1", explosion(media), PICO_EXPLOSION, RMS_EXPLOSION, 0.7, 1.1);
+    guardar("explo_snd_0", explosion(chica), EXPLOSION, 0.4, 0.7);
+    guardar("explo_snd_1", explosion(media), EXPLOSION, 0.7, 1.1);
     onda g = explosion(grande);
     eco(g, 0.11, 0.35, 0.35, 0.25);
-    guardar("explo_snd_2", g, PICO_EXPLOSION, RMS_EXPLOSION, 1.4, 2.0);
+    guardar("explo_snd_2", g, EXPLOSION, 1.4, 2.0);
 }
 
 static void bomba()
@@ -125,7 +132,7 @@ static void bomba()
     saturar(o, 1.6);
     eco(o, 0.14, 0.4, 0.4, 0.0);
     o.resize(muestras_de(dur));
-    guardar("bomba_snd", o, PICO_BOMBA, RMS_EXPLOSION, 1.5, 2.5);
+    guardar("bomba_snd", o, BOMBA, 1.5, 2.5);
 }
 
 // ---------------------------------------------------------------- player weapons
@@ -767,7 +774,7 @@ static void premios()
         mezclar(o, bombo(0.15, 160, 60, 0.03, 0.05), 0, 0.6);
         filtrar(o, PASA_BAJOS, constante(5000), 0.7);
         eco(o, 0.07, 0.3, 0.3, 0.05);
-        guardar("premio_snd_0", o, PICO_EFECTO, RMS_PREMIO, 0.2, 0.7);
+        guardar("premio_snd_0", o, PREMIO, 0.2, 0.7);
     }
     {   // energy: a soft shimmering sine arpeggio
         const int n[] = {0, 4, 7, 12, 16, 19};
@@ -776,7 +783,7 @@ static void premios()
         mezclar(o, b, 0.012, 0.5);
         filtrar(o, PASA_BAJOS, constante(4500), 0.7);
         eco(o, 0.08, 0.35, 0.35, 0.05);
-        guardar("premio_snd_1", o, PICO_EFECTO, RMS_PREMIO, 0.2, 0.7);
+        guardar("premio_snd_1", o, PREMIO, 0.2, 0.7);
     }
     {   // ammunition: a mechanical clack, then a quick pulse arpeggio
         onda o = vacia(0.35);
@@ -786,14 +793,14 @@ static void premios()
         const int n[] = {-2, 2, 5, 10};
         mezclar(o, arpegio(n, 4, 0.045, 0.1, PULSO, 0.25), 0.07, 1.0);
         filtrar(o, PASA_BAJOS, constante(6000), 0.7);
-        guardar("premio_snd_2", o, PICO_EFECTO, RMS_PREMIO, 0.2, 0.7);
+        guardar("premio_snd_2", o, PREMIO, 0.2, 0.7);
     }
     {   // generic: a bright quick arpeggio
         const int n[] = {3, 7, 10, 15};
         onda o = arpegio(n, 4, 0.05, 0.1, CUADRADA, 0.5);
         filtrar(o, PASA_BAJOS, constante(5500), 0.7);
         eco(o, 0.06, 0.25, 0.3, 0.0);
-        guardar("premio_snd_3", o, PICO_EFECTO, RMS_PREMIO, 0.2, 0.7);
+        guardar("premio_snd_3", o, PREMIO, 0.2, 0.7);
     }
 }
 
@@ -811,17 +818,17 @@ int main(int argc, char **argv)
     char nombre[64];
     for (int i = 0; i < 15; i++) {
         snprintf(nombre, sizeof nombre, "arma_disparo_%d", i);
-        guardar(nombre, disparos_jugador[i](), PICO_EFECTO, RMS_DISPARO_ARMA[i], 0.06, 0.25);
+        guardar(nombre, disparos_jugador[i](), {PICO_DISPARO, RMS_DISPARO_ARMA[i], CRESTA_DISPARO}, 0.06, 0.25);
         snprintf(nombre, sizeof nombre, "arma_impacto_%d", i);
-        guardar(nombre, impactos_jugador[i](), PICO_EFECTO, RMS_IMPACTO, 0.04, 0.25);
+        guardar(nombre, impactos_jugador[i](), IMPACTO, 0.04, 0.25);
     }
     for (int i = 0; i < 10; i++) {
         snprintf(nombre, sizeof nombre, "enemigo_disparo_%d", i);
-        guardar(nombre, disparos_enemigo[i](), PICO_EFECTO, RMS_DISPARO_ENEMIGO[i], 0.06, 0.25);
+        guardar(nombre, disparos_enemigo[i](), {PICO_DISPARO, RMS_DISPARO_ENEMIGO[i], CRESTA_DISPARO}, 0.06, 0.25);
     }
     for (int i = 0; i < 4; i++) {
         snprintf(nombre, sizeof nombre, "enemigo_impacto_%d", i);
-        guardar(nombre, impactos_enemigo[i](), PICO_EFECTO, RMS_IMPACTO, 0.04, 0.3);
+        guardar(nombre, impactos_enemigo[i](), IMPACTO, 0.04, 0.3);
     }
     premios();
     if (fallos) return 1;
