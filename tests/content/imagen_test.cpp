@@ -1,5 +1,5 @@
 // Pictures read in play: the HUD's per-cent fits its bar, and every shot stands out from the
-// ground of every level.
+// ground of every level, by the light of its core or rim and by the colour of most of its body.
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <math.h>
@@ -56,6 +56,27 @@ double luminancia(const RGB &c)
 
 double razon(double a, double b) { return a > b ? (a + 0.05) / (b + 0.05) : (b + 0.05) / (a + 0.05); }
 
+// CIE L*a*b* of a palette colour, for colour differences as the eye sees them.
+struct lab { double L, a, b; };
+
+lab a_lab(const RGB &c)
+{
+    auto lin = [](int v6) {
+        double v = v6 / 63.0;
+        return v <= 0.04045 ? v / 12.92 : pow((v + 0.055) / 1.055, 2.4);
+    };
+    double r = lin(c.r), g = lin(c.g), b = lin(c.b);
+    double X = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, Y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+           Z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))};
+}
+
+double diferencia(const lab &p, const lab &q)
+{
+    return sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+}
+
 // Hue in degrees and saturation 0..1 of a palette colour.
 void tono(const RGB &c, double *h, double *s)
 {
@@ -75,8 +96,9 @@ double distancia_tono(double a, double b)
     return d > 180 ? 360 - d : d;
 }
 
-// A shot's core (the brightest quarter of its pixels) and rim (the darkest quarter).
-struct luces { double nucleo, borde; RGB color; };
+// A shot's core (the brightest quarter of its pixels) and rim (the darkest quarter), its own
+// colour and the colour of each of its pixels.
+struct luces { double nucleo, borde; RGB color; std::vector<lab> pixeles; };
 
 luces luces_de(BITMAP *b, const RGB *pal)
 {
@@ -86,7 +108,8 @@ luces luces_de(BITMAP *b, const RGB *pal)
             int c = getpixel(b, x, y);
             if (c) v.push_back({luminancia(pal[c]), c});
         }
-    luces l{0, 0, RGB{0, 0, 0, 0}};
+    luces l{0, 0, RGB{0, 0, 0, 0}, {}};
+    for (auto &p : v) l.pixeles.push_back(a_lab(pal[p.second]));
     if (v.empty()) return l;
     std::sort(v.begin(), v.end());
     size_t q = v.size() / 4 ? v.size() / 4 : 1;
@@ -105,10 +128,16 @@ luces luces_de(BITMAP *b, const RGB *pal)
 }
 
 const double RAZON_MINIMA = 3.0;
+// A pixel stands out from the ground when their colours differ by this much (CIE76)...
+const double DIFERENCIA_VISIBLE = 25;
+// ...and a shot reads when this share of its pixels does: a bright dot or a thin dark rim alone
+// is lost on the ground while the rest of the shot melts into it.
+const double PARTE_VISIBLE = 0.4;
 
 // Every shot against colours sampled from each level's background: its bright core or its dark
-// rim must stand out by RAZON_MINIMA from all but the rarest 2% of the ground. Enemy shots also
-// carry a hue the grounds hardly use, and the player's shots keep clear of the rain's blue.
+// rim must stand out by RAZON_MINIMA from all but the rarest 2% of the ground, and so must
+// PARTE_VISIBLE of its pixels by their colour. Enemy shots also carry a hue the grounds hardly
+// use, and the player's shots keep clear of the rain's blue.
 TEST_F(Imagen, LosDisparosSeVenSobreElSueloDeCadaNivel)
 {
     RGB *pal = (RGB *)objeto("pal_game", DAT_PALETTE);
@@ -136,7 +165,7 @@ TEST_F(Imagen, LosDisparosSeVenSobreElSueloDeCadaNivel)
     printf("%-16s", "shot");
     for (int n = 1; n <= 6; n++) printf("  level %d", n);
     printf("\n");
-    std::vector<std::vector<double>> tabla(disparos.size());
+    std::vector<std::vector<double>> tabla(disparos.size()), partes(disparos.size());
     for (int n = 1; n <= 6; n++) {
         std::string archivo = en_juego("nivel_" + std::to_string(n) + ".dat");
         DATAFILE *d = load_datafile(archivo.c_str());
@@ -148,7 +177,13 @@ TEST_F(Imagen, LosDisparosSeVenSobreElSueloDeCadaNivel)
         std::vector<int> muestras;
         for (int y = 2; y < fondo->h; y += 7)
             for (int x = 3; x < fondo->w; x += 7) muestras.push_back(getpixel(fondo, x, y));
-        for (int c : muestras) suelo.push_back(luminancia(pal[c]));
+        std::vector<lab> suelo_lab;
+        std::vector<int> veces(256, 0);
+        for (int c = 0; c < 256; c++) suelo_lab.push_back(a_lab(pal[c]));
+        for (int c : muestras) {
+            suelo.push_back(luminancia(pal[c]));
+            veces[c]++;
+        }
         for (size_t k = 0; k < disparos.size(); k++) {
             const disparo &t = disparos[k];
             std::vector<double> r;
@@ -157,6 +192,24 @@ TEST_F(Imagen, LosDisparosSeVenSobreElSueloDeCadaNivel)
             double peor = r[r.size() / 50];
             tabla[k].push_back(peor);
             EXPECT_GE(peor, RAZON_MINIMA) << t.nombre << " on level " << n;
+            // The ground has at most 256 colours: each is weighed by how often it was sampled.
+            std::vector<std::pair<double, int>> parte;
+            for (int c = 0; c < 256; c++) {
+                if (!veces[c]) continue;
+                int visibles = 0;
+                for (const lab &p : t.l.pixeles) visibles += diferencia(p, suelo_lab[c]) >= DIFERENCIA_VISIBLE;
+                parte.push_back({(double)visibles / t.l.pixeles.size(), veces[c]});
+            }
+            std::sort(parte.begin(), parte.end());
+            double peor_parte = 0;
+            size_t vistas = 0;
+            for (auto &q : parte) {
+                vistas += q.second;
+                peor_parte = q.first;
+                if (vistas > muestras.size() / 50) break;
+            }
+            partes[k].push_back(peor_parte);
+            EXPECT_GE(peor_parte, PARTE_VISIBLE) << t.nombre << " melts into the ground of level " << n;
             if (t.enemigo) {
                 double h, s;
                 tono(t.l.color, &h, &s);
@@ -174,6 +227,8 @@ TEST_F(Imagen, LosDisparosSeVenSobreElSueloDeCadaNivel)
     for (size_t k = 0; k < disparos.size(); k++) {
         printf("%-16s", disparos[k].nombre.c_str());
         for (double r : tabla[k]) printf("  %7.1f", r);
+        printf("   share standing out:");
+        for (double r : partes[k]) printf(" %.2f", r);
         printf("\n");
         if (!disparos[k].enemigo) {
             double h, s;
