@@ -33,24 +33,25 @@ struct aspecto_arma {
     double largo;                           // barrel length, 0..1
 };
 
-// Weapon 0, the basic gun, is not for sale and never runs dry.
+// Weapon 0, the basic gun, is not for sale and never runs dry. A maximum is a whole number of
+// purchases, so that the shop can fill it.
 static const def_arma armas[15] = {
     // desc_short   precio  cant_ammo  cant_ammo_max   vx     vy  vida  punch  firerate  t
     {"Blaster",         -1,         0,          9999, 0.0, -12.0,   45,     4,        4, 0},
-    {"Twin",           150,       200,           999, 0.0, -13.0,   40,     3,        5, 3},
+    {"Twin",           150,       200,          1000, 0.0, -13.0,   40,     3,        5, 3},
     {"Spread",         250,       150,           900, 1.5, -11.0,   40,     2,        6, 2},
     {"Scatter",        350,       300,          1500, 2.0, -12.0,   35,     3,        2, 1},
     {"Vulcan",         450,       600,          3000, 0.0, -16.0,   30,     2,        1, 4},
     {"Laser",          600,       250,          1500, 0.0, -22.0,   25,     5,        3, 0},
     {"Trident",        800,       200,          1200, 0.0, -14.0,   40,     5,        5, 5},
     {"Pulse",         1000,       100,           600, 0.0,  -9.0,   60,    14,       10, 0},
-    {"Flak",          1300,       120,           700, 1.5, -10.0,   28,     4,        8, 6},
+    {"Flak",          1300,       120,           720, 1.5, -10.0,   28,     4,        8, 6},
     {"Wave",          1600,       150,           900, 2.5, -12.0,   40,     6,        6, 2},
-    {"Plasma",        2000,        80,           500, 0.0, -10.0,   55,    20,        9, 0},
-    {"Ion storm",     2500,       120,           700, 2.5, -13.0,   35,     6,        6, 6},
-    {"Rail gun",      3000,        60,           400, 0.0, -30.0,   20,    30,       12, 0},
-    {"Nova",          3800,        90,           500, 0.0, -12.0,   45,    14,        7, 5},
-    {"Annihilator",   5000,        60,           400, 2.0, -15.0,   40,    18,        6, 6},
+    {"Plasma",        2000,        80,           480, 0.0, -10.0,   55,    20,        9, 0},
+    {"Ion storm",     2500,       120,           720, 2.5, -13.0,   35,     6,        6, 6},
+    {"Rail gun",      3000,        60,           420, 0.0, -30.0,   20,    30,       12, 0},
+    {"Nova",          3800,        90,           540, 0.0, -12.0,   45,    14,        7, 5},
+    {"Annihilator",   5000,        60,           420, 2.0, -15.0,   40,    18,        6, 6},
 };
 
 static const estela estelas[15] = {
