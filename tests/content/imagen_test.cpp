@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "startup/config.h"
+#include "startup/data.h"
+#include "startup/definiciones.h"
+#include "world/pantalla.h"
+#include "tests/arnes/guarda.h"
+
 namespace {
 
 std::string en_juego(const std::string &nombre) { return std::string(SOLVANE_DIR_JUEGO) + "/" + nombre; }
@@ -42,6 +48,50 @@ TEST_F(Imagen, ElPorcentajeCabeEnLaBarraDeEnergia)
     for (const char *t : {"100%", "88%", "0%"}) EXPECT_LE(text_length(f, t), 34) << t;
     EXPECT_EQ(text_length(f, "0"), text_length(f, "8"));
     EXPECT_LE(text_height(f), 10);
+}
+
+// The energy bar at full, half, low and no energy, in the game's palette and HUD font: every
+// pixel of the per-cent text lies inside the bar's outline and is still white once the outline
+// is drawn over it.
+TEST_F(Imagen, ElPorcentajeSeDibujaEnteroDentroDeLaBarra)
+{
+    FONT *f = (FONT *)objeto("hud_font", DAT_FONT);
+    RGB *pal = (RGB *)objeto("pal_game", DAT_PALETTE);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(pal, nullptr);
+    guarda_globales guarda;
+    guarda.guardar(rgb_map, hud_font, nivel_detalle, jugador);
+    static RGB_MAP tabla;
+    create_rgb_table(&tabla, pal, NULL);
+    rgb_map = &tabla;
+    hud_font = f;
+    nivel_detalle = 5;
+    BITMAP *hud = create_bitmap_ex(8, 640, 480), *texto = create_bitmap_ex(8, 640, 480);
+    const int w = hud->w, h = hud->h, blanco = makecol8(255, 255, 255);
+    for (int energia : {200, 199, 150, 100, 1, 0}) {
+        jugador.energia = energia;
+        clear_to_color(hud, 0);
+        dibujar_tablero(hud);
+        // The text alone where the HUD writes it.
+        int y = tope_barra_energia(energia, h);
+        if (y > h - text_height(f)) y = h - text_height(f);
+        clear_to_color(texto, 0);
+        textprintf_centre_ex(texto, f, w - 20, y, blanco, -1, "%d%%", energia > 0 ? energia / 2 : 0);
+        int tinta = 0, fuera = 0, tapada = 0, fila_alta = h;
+        for (int py = 0; py < h; py++)
+            for (int px = w - 40; px < w; px++) {
+                if (getpixel(texto, px, py) != blanco) continue;
+                tinta++;
+                fila_alta = std::min(fila_alta, py);
+                fuera += px <= w - 38 || px >= w - 2 || py <= 2 || py >= h - 2;
+                tapada += getpixel(hud, px, py) != blanco;
+            }
+        EXPECT_GT(tinta, 0) << "energy " << energia;
+        EXPECT_EQ(fuera, 0) << "energy " << energia << ": text outside the bar (top row " << fila_alta << ")";
+        EXPECT_EQ(tapada, 0) << "energy " << energia << ": the outline covers the text (top row " << fila_alta << ")";
+    }
+    destroy_bitmap(hud);
+    destroy_bitmap(texto);
 }
 
 // Relative luminance of a 0..255 colour, for the contrast ratio (L1 + 0.05) / (L2 + 0.05).
