@@ -6,6 +6,7 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,80 @@ TEST_F(Imagen, LosDisparosSeVenSobreElSueloDeCadaNivel)
             EXPECT_TRUE(s < 0.3 || distancia_tono(h, h_lluvia) > 25) << disparos[k].nombre << " looks like the rain";
         }
     }
+}
+
+// Every cut-scene, in both languages: a text centred by echo_centre_x or echo_centre_xy is one
+// line that fits the wrap width (a longer one is centred by its whole length and wraps under
+// itself), and a sprite lies inside the picture it is put on, the last one blitted.
+TEST_F(Imagen, LasEscenasCentranLineasQueCabenYDejanLosSpritesEnSuCuadro)
+{
+    DATAFILE *g = find_datafile_object(principal, "gamescript");
+    ASSERT_NE(g, nullptr);
+    set_config_data((const char *)g->dat, (int)g->size);
+    std::vector<std::string> cines = {get_config_string("cine", "game_intro", "null"),
+                                      get_config_string("cine", "game_over", "null")};
+    char sec[32];
+    for (int n = 1; n < 100; n++) {
+        snprintf(sec, sizeof sec, "nivel_%d", n);
+        if (std::string(get_config_string(sec, "level_dat", "null")) == "null") break;
+        cines.push_back(get_config_string(sec, "cine_in", "null"));
+        cines.push_back(get_config_string(sec, "cine_out", "null"));
+    }
+    int centrados = 0, sprites = 0;
+    for (const std::string &c : cines) {
+        DATAFILE *dat = load_datafile(en_juego(c).c_str());
+        ASSERT_NE(dat, nullptr) << c;
+        for (const char *idioma : {"guion_txt_en", "guion_txt_es"}) {
+            DATAFILE *o = find_datafile_object(dat, idioma);
+            ASSERT_NE(o, nullptr) << c << " " << idioma;
+            std::istringstream lineas(std::string((const char *)o->dat, o->size));
+            FONT *f = font;
+            // Each run starts with the whole buffer as the wrap width.
+            int ancho = 640, cx = 0, cy = 0, cw = 640, ch = 480;
+            std::string l;
+            while (std::getline(lineas, l)) {
+                std::istringstream t(l);
+                std::vector<std::string> p;
+                for (std::string w; t >> w;) p.push_back(w);
+                if (p.empty() || p[0][0] == '#') continue;
+                auto entero = [&](size_t i) { return i < p.size() ? atoi(p[i].c_str()) : 0; };
+                auto mapa = [&](size_t i) -> BITMAP * {
+                    DATAFILE *b = i < p.size() ? find_datafile_object(dat, p[i].c_str()) : nullptr;
+                    return b && b->type == DAT_BITMAP ? (BITMAP *)b->dat : nullptr;
+                };
+                const std::string donde = c + " " + idioma + ": " + l;
+                if (p[0] == "text_font") {
+                    DATAFILE *fo = p.size() > 1 ? find_datafile_object(dat, p[1].c_str()) : nullptr;
+                    f = fo ? (FONT *)fo->dat : font;
+                } else if (p[0] == "locate") {
+                    ancho = entero(3);
+                } else if (p[0] == "cls") {
+                    cx = cy = 0, cw = 640, ch = 480;
+                } else if (p[0] == "blit" && mapa(3)) {
+                    cx = entero(1), cy = entero(2), cw = mapa(3)->w, ch = mapa(3)->h;
+                } else if (p[0] == "stretch_blit") {
+                    cx = entero(1), cy = entero(2), cw = entero(3), ch = entero(4);
+                } else if (p[0] == "sprite") {
+                    BITMAP *b = mapa(3);
+                    ASSERT_NE(b, nullptr) << donde;
+                    int x = entero(1), y = entero(2);
+                    EXPECT_TRUE(x >= cx && y >= cy && x + b->w <= cx + cw && y + b->h <= cy + ch)
+                        << donde << ": a " << b->w << "x" << b->h << " sprite outside its picture at " << cx << "," << cy
+                        << " of " << cw << "x" << ch;
+                    sprites++;
+                } else if (p[0] == "echo_centre_x" || p[0] == "echo_centre_xy") {
+                    std::string texto = l.substr(l.find(p[0]) + p[0].size());
+                    texto.erase(0, texto.find_first_not_of(' '));
+                    texto.erase(texto.find_last_not_of(' ') + 1);
+                    EXPECT_LE(text_length(f, texto.c_str()), ancho) << donde << ": wraps at " << ancho;
+                    centrados++;
+                }
+            }
+        }
+        unload_datafile(dat);
+    }
+    EXPECT_GT(centrados, 0);
+    EXPECT_GT(sprites, 0);
 }
 
 }  // namespace
