@@ -8,7 +8,6 @@
 static double frec_muestreo = 0;
 
 void fijar_tasa(double muestras_por_segundo) { frec_muestreo = muestras_por_segundo; }
-double tasa() { return frec_muestreo; }
 
 int muestras_de(double segundos)
 {

@@ -19,7 +19,6 @@ enum forma_onda { SENO, CUADRADA, SIERRA, TRIANGULO, PULSO };
 enum tipo_filtro { PASA_BAJOS, PASA_BANDA, PASA_ALTOS };
 
 void fijar_tasa(double muestras_por_segundo);
-double tasa();
 int muestras_de(double segundos);
 double duracion(const onda &o);
 
