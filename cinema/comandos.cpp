@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "startup/comun.h"
 #include "startup/datafile.h"
 #include "startup/verificar.h"
 #include "world/juego.h"
@@ -31,13 +32,12 @@ static void *objeto(int slot, int tipo)
 
 int velocidad_fundido(int v)
 {
-    return v < 1 ? 1 : (v > 64 ? 64 : v);
+    return limitar(v, 1, 64);
 }
 
 int componente_fundido(int c)
 {
-    c /= 4;
-    return c < 0 ? 0 : (c > 63 ? 63 : c);
+    return limitar(c / 4, 0, 63);
 }
 
 int cmd_cls(void)
@@ -158,12 +158,14 @@ int cmd_rest(void)
     int t = param_int[0];
     clear_keybuf();
     if (t <= 0) {
-        readkey();
+        leer_tecla();
     } else if (t <= 10) {
         rest(t);
     } else {
-        for (int esperado = 0; esperado < t && !keypressed(); esperado += 10)
+        for (int esperado = 0; esperado < t && !keypressed(); esperado += 10) {
+            atender_fin_pedido();
             rest(10);
+        }
     }
     clear_keybuf();
     return 0;
@@ -311,6 +313,7 @@ int cmd_play_fli(void)
             continue;
         }
         for (;;) {
+            atender_fin_pedido();
             mostrar_cuadro_fli(x, y, w, h);
             r = next_fli_frame(0);
             if (r == FLI_ERROR) {

@@ -5,6 +5,8 @@
 #include <math.h>
 #include <stdio.h>
 
+#include "startup/estela.h"
+
 // Shot shapes.
 enum { FORMA_PULSO, FORMA_BALA, FORMA_BOLA, FORMA_RAYO, FORMA_TRIDENTE, FORMA_MEDIALUNA, FORMA_ESTRELLA,
        FORMA_CHISPA, FORMA_LANZA, FORMA_PROYECTIL };
@@ -19,12 +21,8 @@ struct def_arma {
     int vida, punch, firerate, t;
 };
 
-// Trail particles: each pair is the key's _min and _max (est_vida_min, est_vida_max, ...).
-struct estela {
-    int vida_min, vida_max, cant_min, cant_max;
-    int r_min, r_max, g_min, g_max, b_min, b_max;
-    int dx_min, dx_max, dy_min, dy_max, tipo_min, tipo_max, rad_min, rad_max, transp;
-};
+// The game's own trail record: its keys are written from the list the game reads them by.
+typedef estela_arma estela;
 
 // The shot sprite and the shop picture.
 struct aspecto_arma {
@@ -54,6 +52,7 @@ static const def_arma armas[15] = {
     {"Annihilator",   5000,        60,           420, 2.0, -15.0,   40,    18,        6, 6},
 };
 
+// Each pair is the _min and _max of the key (est_vida_min, est_vida_max, ...).
 static const estela estelas[15] = {
     // vida cant  color_r   color_g   color_b   dx       dy        tipo  rad   transp
     {3, 7,  0, 2, 0, 60,    170, 255, 220, 255, -15, 15, 40, 120,  0, 1, 1, 2,      1},  // Blaster
@@ -417,15 +416,7 @@ void hacer_armas()
              linea("cant_ammo", a.cant_ammo) + linea("cant_ammo_max", a.cant_ammo_max) + linea("spr", disparo) +
              linea("snd_0", s0) + linea("snd_1", s1) + linea_f("vx", a.vx) + linea_f("vy", a.vy) +
              linea("vida", a.vida) + linea("punch", a.punch) + linea("firerate", a.firerate) + linea("t", a.t);
-        t += linea("est_vida_min", e.vida_min) + linea("est_vida_max", e.vida_max) +
-             linea("est_cant_min", e.cant_min) + linea("est_cant_max", e.cant_max) +
-             linea("est_color_r_min", e.r_min) + linea("est_color_r_max", e.r_max) +
-             linea("est_color_g_min", e.g_min) + linea("est_color_g_max", e.g_max) +
-             linea("est_color_b_min", e.b_min) + linea("est_color_b_max", e.b_max) +
-             linea("est_dx_min", e.dx_min) + linea("est_dx_max", e.dx_max) + linea("est_dy_min", e.dy_min) +
-             linea("est_dy_max", e.dy_max) + linea("est_tipo_min", e.tipo_min) +
-             linea("est_tipo_max", e.tipo_max) + linea("est_rad_min", e.rad_min) +
-             linea("est_rad_max", e.rad_max) + linea("est_transp", e.transp);
+        t += lineas_estela(e);
     }
     guardar_definicion("jugador", t);
 }

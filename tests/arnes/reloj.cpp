@@ -1,7 +1,8 @@
 #include "tests/arnes/reloj.h"
 
-#include <allegro/internal/aintern.h>
 #include <string.h>
+
+#include "startup/allegro_interno.h"
 
 long reloj_ms = 0;
 std::function<void(long)> al_pasar_ms;

@@ -47,13 +47,11 @@ en_juego || fallar "no play after the cut-scenes were ended"
 
 # Level 1 without enemies at 10 pixels a tick: about 13 s to its end, then its closing scene,
 # which opens with the animation of the flight over the level.
-fin=0
-for i in $(seq 60); do
-    sleep 0.5
-    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended during play"
-    en_juego || { fin=1; break; }
-done
-[ "$fin" = 1 ] || fallar "the level never ended"
+fuera_de_juego() {
+    sigue_vivo "during play"
+    ! en_juego
+}
+esperar_hasta 30 fuera_de_juego || fallar "the level never ended"
 a=$(bytes_audio)
 sleep 1
 captura "$TRABAJO/cierre_fli.png"
@@ -80,12 +78,7 @@ sleep 1.5
 nueva_partida ver
 esperar_tienda
 boton_tienda ok
-juega=0
-for i in $(seq 10); do
-    sleep 0.3
-    en_juego && { juega=1; break; }
-done
-[ "$juega" = 1 ] || fallar "with quiere_videos = 0 the level did not start at once after the shop"
+esperar_hasta 4 en_juego || fallar "with quiere_videos = 0 the level did not start at once after the shop"
 parar "$PID_JUEGO"
 PID_JUEGO=
 

@@ -1,6 +1,5 @@
 // The datafile check on files written byte by byte: damaged ones are refused before the library's
 // loader sees them (which would crash on them or free memory twice), sound ones load as before.
-#include <aldumb.h>
 #include <gtest/gtest.h>
 #include <stdint.h>
 #include <sys/stat.h>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "startup/datafile.h"
+#include "startup/inicio.h"
 #include "startup/verificar.h"
 
 namespace {
@@ -99,9 +99,7 @@ struct Verificar : public ::testing::Test {
     static void SetUpTestSuite()
     {
         // As the game does: modules become the music library's objects on loading.
-        dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
-        dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
-        dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+        registrar_lectores_modulos();
     }
 
     // Checked, then handed to the loading path the game uses: a refused file gives NULL.
