@@ -289,14 +289,16 @@ int main(int argc, char **argv)
         std::vector<uint8_t> flc = animar_vuelo(fondo, nave, bala, caza, explo, sonidos);
         std::string r_flc = guardar_binario(lista, ("vuelo_" + std::to_string(n) + ".flc").c_str(), flc.data(), flc.size());
         std::string r_snd = guardar_texto(lista, ("vuelo_" + std::to_string(n) + ".txt").c_str(), sonidos);
-        std::string jefe = "../enemigos/enemigo_" + std::to_string(25 + n) + "_0.bmp";
+        std::string jefe = "enemigo_" + std::to_string(25 + n) + "_0.bmp";
+        BITMAP *jefe_bmp = leer("enemigos", jefe);
 
         std::string in = "cine_in_" + std::to_string(n) + ".dat";
         comunes(in.c_str());
         listar(in.c_str(), "BMP", "lugar", r_lugar);
-        listar(in.c_str(), "BMP", "jefe", jefe);
-        listar(in.c_str(), "DATA", "guion_txt_en", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_en.txt").c_str(), guion_nivel_in(n, 0)));
-        listar(in.c_str(), "DATA", "guion_txt_es", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_es.txt").c_str(), guion_nivel_in(n, 1)));
+        listar(in.c_str(), "BMP", "jefe", "../enemigos/" + jefe);
+        listar(in.c_str(), "DATA", "guion_txt_en", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_en.txt").c_str(), guion_nivel_in(n, 0, jefe_bmp->w, jefe_bmp->h)));
+        listar(in.c_str(), "DATA", "guion_txt_es", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_es.txt").c_str(), guion_nivel_in(n, 1, jefe_bmp->w, jefe_bmp->h)));
+        destroy_bitmap(jefe_bmp);
 
         std::string out = "cine_out_" + std::to_string(n) + ".dat";
         comunes(out.c_str());
