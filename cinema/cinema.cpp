@@ -85,6 +85,11 @@ char *recortar_espacios(char *dst, const char *src)
     levantar_error(mensaje);
 }
 
+int pide_saltar_guion(void)
+{
+    return keypressed() && (key[KEY_ESC] || key[KEY_ENTER] || key[KEY_SPACE]);
+}
+
 int interpretar_linea_guion(void)
 {
     if (linea_guion[0] == '\0' || linea_guion[0] == '#')
@@ -121,7 +126,7 @@ int interpretar_linea_guion(void)
         fallo_guion("El comando '%s' fallo\nPosibles parametros incorrectos o falta de objetos...\n",
                     c->nombre, 0);
 
-    if (keypressed() && (key[KEY_ESC] || key[KEY_ENTER] || key[KEY_SPACE]))
+    if (pide_saltar_guion())
         return -1;
     return 0;
 }
@@ -181,11 +186,12 @@ void reproducir_cinema(const char *nombre)
         return;
     char clave[64];
     snprintf(clave, sizeof clave, "guion_txt_%s", idioma);
-    DATAFILE *guion = buscar_objeto_texto(dat, clave);
+    // An empty script is a script (of one empty line), not a missing one.
+    DATAFILE *guion = buscar_objeto_texto_o_vacio(dat, clave);
     if (!guion)
-        guion = buscar_objeto_texto(dat, "guion_txt");
+        guion = buscar_objeto_texto_o_vacio(dat, "guion_txt");
     if (!guion)
-        guion = buscar_objeto_texto(dat, "guion_txt_en");
+        guion = buscar_objeto_texto_o_vacio(dat, "guion_txt_en");
     if (guion)
         ejecutar_guion((const char *)guion->dat, guion->size, dat);
     datafile_cinema = NULL;

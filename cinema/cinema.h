@@ -45,9 +45,16 @@ int interpretar_linea_guion(void);
 char *recortar_espacios(char *dst, const char *src);
 
 // Prints text word-wrapped within ancho pixels from (x, y); returns the y below the last line,
-// 0 when ancho is narrower than the letter X.
+// 0 when ancho is narrower than the letter X, INT_MAX when that y lies past the end of int.
 int imprimir_texto_ajustado(BITMAP *bmp, FONT *f, int x, int y, int color, int ancho,
                             const char *texto);
+
+// Non-zero when the box of w x h pixels at (x, y) covers any pixel of bmp. Sums in 64 bits: a
+// script may give any int, and the library's own clipping adds corner and size in int.
+int caja_en_bitmap(const BITMAP *bmp, long long x, long long y, long long w, long long h);
+
+// The script asks to be skipped: a key is waiting and Esc, Enter or Space is held.
+int pide_saltar_guion(void);
 
 // The handlers, in table order.
 int cmd_cls(void);

@@ -4,6 +4,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <vector>
+
+#include "startup/comun.h"
 #include "startup/datafile.h"
 #include "startup/verificar.h"
 #include "world/juego.h"
@@ -31,13 +34,12 @@ static void *objeto(int slot, int tipo)
 
 int velocidad_fundido(int v)
 {
-    return v < 1 ? 1 : (v > 64 ? 64 : v);
+    return limitar(v, 1, 64);
 }
 
 int componente_fundido(int c)
 {
-    c /= 4;
-    return c < 0 ? 0 : (c > 63 ? 63 : c);
+    return limitar(c / 4, 0, 63);
 }
 
 int cmd_cls(void)
@@ -72,7 +74,11 @@ int cmd_fade_out_color(void)
 
 int cmd_rect(void)
 {
-    rect(doble_buffer, param_int[0], param_int[1], param_int[2], param_int[3], color_parametros(4));
+    // Corners held to one pixel off the buffer: an edge off it stays off it, and the library's
+    // y1 + 1 and y2 - 1 between the side edges can no longer wrap around int.
+    int w = doble_buffer->w, h = doble_buffer->h;
+    rect(doble_buffer, limitar(param_int[0], -1, w), limitar(param_int[1], -1, h), limitar(param_int[2], -1, w),
+         limitar(param_int[3], -1, h), color_parametros(4));
     volcar_buffer();
     return 0;
 }
@@ -84,9 +90,71 @@ int cmd_rectfill(void)
     return 0;
 }
 
+// Step k of the library's line across its shorter axis: a line of p steps along its longer axis
+// and q across it is at floor((2kq + p) / 2p) there, halves going on. 128 bits: k, p and q may
+// each be near 2^32.
+static long long paso_transversal(long long k, long long p, long long q)
+{
+    return (long long)(((__int128)2 * k * q + p) / ((__int128)2 * p));
+}
+
+// The library's line, pixel for pixel, walked only where it crosses the clipping rectangle: the
+// library walks every point of the line, billions between the ends of int, and its differences
+// of int overflow there.
+static void dibujar_linea(BITMAP *bmp, int x1, int y1, int x2, int y2, int color)
+{
+    long long dx = (long long)x2 - x1, dy = (long long)y2 - y1;
+    int en_x = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);   // the longer axis; x on a tie
+    long long p = en_x ? dx : dy, q = en_x ? dy : dx;
+    int sp = p < 0 ? -1 : 1, sq = q < 0 ? -1 : 1;
+    p *= sp;
+    q *= sq;
+    long long p0 = en_x ? x1 : y1, q0 = en_x ? y1 : x1;
+    long long x_min = bmp->clip ? bmp->cl : 0, x_max = (bmp->clip ? bmp->cr : bmp->w) - 1;
+    long long y_min = bmp->clip ? bmp->ct : 0, y_max = (bmp->clip ? bmp->cb : bmp->h) - 1;
+    long long p_min = en_x ? x_min : y_min, p_max = en_x ? x_max : y_max;
+    long long q_min = en_x ? y_min : x_min, q_max = en_x ? y_max : x_max;
+    if (p == 0) {
+        if (p0 >= p_min && p0 <= p_max && q0 >= q_min && q0 <= q_max)
+            putpixel(bmp, x1, y1, color);
+        return;
+    }
+    // Steps inside the rectangle along the longer axis...
+    long long desde = sp > 0 ? p_min - p0 : p0 - p_max, hasta = sp > 0 ? p_max - p0 : p0 - p_min;
+    if (desde < 0)
+        desde = 0;
+    if (hasta > p)
+        hasta = p;
+    // ...and across it, where the offset grows with the step: the first and last steps in range.
+    long long bajo = sq > 0 ? q_min - q0 : q0 - q_max, alto = sq > 0 ? q_max - q0 : q0 - q_min;
+    long long a = desde, b = hasta + 1;
+    while (a < b) {
+        long long m = a + (b - a) / 2;
+        if (paso_transversal(m, p, q) < bajo)
+            a = m + 1;
+        else
+            b = m;
+    }
+    desde = a;
+    a = desde;
+    b = hasta + 1;
+    while (a < b) {
+        long long m = a + (b - a) / 2;
+        if (paso_transversal(m, p, q) <= alto)
+            a = m + 1;
+        else
+            b = m;
+    }
+    hasta = a - 1;
+    for (long long k = desde; k <= hasta; k++) {
+        long long u = p0 + sp * k, v = q0 + sq * paso_transversal(k, p, q);
+        putpixel(bmp, (int)(en_x ? u : v), (int)(en_x ? v : u), color);
+    }
+}
+
 int cmd_line(void)
 {
-    line(doble_buffer, param_int[0], param_int[1], param_int[2], param_int[3], color_parametros(4));
+    dibujar_linea(doble_buffer, param_int[0], param_int[1], param_int[2], param_int[3], color_parametros(4));
     volcar_buffer();
     return 0;
 }
@@ -153,17 +221,52 @@ int cmd_echo_centre_xy(void)
     return imprimir_eco((doble_buffer->w - text_length(fuente_guion, texto_parametro)) / 2);
 }
 
+// Keys held when a wait began. A held key repeats into the key buffer (the X server's
+// auto-repeat), so fire held from play into a cut-scene would end every wait of it; such a key
+// ends a wait only once released and pressed again.
+static char tecla_retenida[KEY_MAX];
+
+static void empezar_espera(void)
+{
+    clear_keybuf();
+    for (int k = 0; k < KEY_MAX; k++)
+        tecla_retenida[k] = key[k] != 0;
+}
+
+// Non-zero when the key buffer ends a wait: a new press, or any key while the script is being
+// skipped. The repeats of a key held since the wait began are taken out of the buffer.
+static int tecla_fin_espera(void)
+{
+    for (int k = 0; k < KEY_MAX; k++)
+        if (!key[k])
+            tecla_retenida[k] = 0;
+    if (pide_saltar_guion())
+        return -1;
+    while (keypressed()) {
+        int k = readkey() >> 8;
+        if (k <= 0 || k >= KEY_MAX || !tecla_retenida[k])
+            return -1;
+    }
+    return 0;
+}
+
 int cmd_rest(void)
 {
     int t = param_int[0];
-    clear_keybuf();
+    empezar_espera();
     if (t <= 0) {
-        readkey();
+        // Without a keyboard driver readkey answers at once, and so does this wait.
+        while (keyboard_driver && !tecla_fin_espera()) {
+            atender_fin_pedido();
+            rest(1);
+        }
     } else if (t <= 10) {
         rest(t);
     } else {
-        for (int esperado = 0; esperado < t && !keypressed(); esperado += 10)
+        for (int esperado = 0; esperado < t && !tecla_fin_espera(); esperado += 10) {
+            atender_fin_pedido();
             rest(10);
+        }
     }
     clear_keybuf();
     return 0;
@@ -196,9 +299,41 @@ int cmd_blit(void)
     BITMAP *b = (BITMAP *)objeto(2, DAT_BITMAP);
     if (!b)
         return -1;
-    blit(b, doble_buffer, 0, 0, param_int[0], param_int[1], b->w, b->h);
+    if (caja_en_bitmap(doble_buffer, param_int[0], param_int[1], b->w, b->h))
+        blit(b, doble_buffer, 0, 0, param_int[0], param_int[1], b->w, b->h);
     volcar_buffer();
     return 0;
+}
+
+// The library's stretch_blit of the whole of src into the box, pixel for pixel: box column i shows
+// source column i * src->w / w, rows alike. The library adds the box's corner and size in int and
+// steps one by one through every column and row left of and above the clip; here only the
+// clipped part of the box is counted, in 64 bits. Both bitmaps of one depth, as the library's.
+static void estirar_en_caja(BITMAP *src, BITMAP *dst, int x, int y, int w, int h)
+{
+    if (src->w <= 0 || src->h <= 0 || w <= 0 || h <= 0)
+        return;
+    long long x0 = x > dst->cl ? x : dst->cl, x1 = (long long)x + w < dst->cr ? (long long)x + w : dst->cr;
+    long long y0 = y > dst->ct ? y : dst->ct, y1 = (long long)y + h < dst->cb ? (long long)y + h : dst->cb;
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    int bpp = (bitmap_color_depth(dst) + 7) / 8;
+    std::vector<long> columnas((size_t)(x1 - x0));
+    for (long long c = x0; c < x1; c++)
+        columnas[(size_t)(c - x0)] = (long)((c - x) * src->w / w) * bpp;
+    bmp_select(dst);
+    for (long long f = y0; f < y1; f++) {
+        const unsigned char *s = src->line[(f - y) * src->h / h];
+        unsigned char *d = (unsigned char *)bmp_write_line(dst, (int)f) + x0 * bpp;
+        // The game's 8-bit buffer a byte at a time: a copy of bpp bytes per pixel costs five times as much.
+        if (bpp == 1)
+            for (size_t c = 0; c < columnas.size(); c++)
+                d[c] = s[columnas[c]];
+        else
+            for (size_t c = 0; c < columnas.size(); c++, d += bpp)
+                memcpy(d, s + columnas[c], (size_t)bpp);
+    }
+    bmp_unwrite_line(dst);
 }
 
 // The library draws and stretches only between bitmaps of one colour depth (blit converts).
@@ -215,7 +350,9 @@ int cmd_sprite(void)
     BITMAP *b = bitmap_mismo_formato(2);
     if (!b)
         return -1;
-    draw_sprite(doble_buffer, b, param_int[0], param_int[1]);
+    // Near INT_MIN the library's clipping of a sprite wraps into a width and reads far off it.
+    if (caja_en_bitmap(doble_buffer, param_int[0], param_int[1], b->w, b->h))
+        draw_sprite(doble_buffer, b, param_int[0], param_int[1]);
     volcar_buffer();
     return 0;
 }
@@ -225,7 +362,7 @@ int cmd_stretch_blit(void)
     BITMAP *b = bitmap_mismo_formato(4);
     if (!b)
         return -1;
-    stretch_blit(b, doble_buffer, 0, 0, b->w, b->h, param_int[0], param_int[1], param_int[2], param_int[3]);
+    estirar_en_caja(b, doble_buffer, param_int[0], param_int[1], param_int[2], param_int[3]);
     volcar_buffer();
     return 0;
 }
@@ -262,7 +399,7 @@ static void mostrar_cuadro_fli(int x, int y, int w, int h)
     if (fli_bmp_dirty_from <= fli_bmp_dirty_to) {
         if (fondo_fli_r >= 0 && fondo_fli_g >= 0 && fondo_fli_b >= 0)
             clear_to_color(doble_buffer, makecol(fondo_fli_r, fondo_fli_g, fondo_fli_b));
-        stretch_blit(fli_bitmap, doble_buffer, 0, 0, fli_bitmap->w, fli_bitmap->h, x, y, w, h);
+        estirar_en_caja(fli_bitmap, doble_buffer, x, y, w, h);
         esperar_retrazo();
         volcar_buffer();
     }
@@ -294,7 +431,7 @@ int cmd_play_fli(void)
         set_config_data((const char *)lista->dat, (int)lista->size);
         con_sonidos = -1;
     }
-    clear_keybuf();
+    empezar_espera();
     rgb_map = NULL;
 
     int cancelado = 0;
@@ -311,6 +448,7 @@ int cmd_play_fli(void)
             continue;
         }
         for (;;) {
+            atender_fin_pedido();
             mostrar_cuadro_fli(x, y, w, h);
             r = next_fli_frame(0);
             if (r == FLI_ERROR) {
@@ -321,7 +459,7 @@ int cmd_play_fli(void)
             if (con_sonidos && r == FLI_OK)
                 sonar_cuadro_fli();
             while (fli_timer <= 0) {
-                if (tecla_cancela_fli && keypressed()) {
+                if (tecla_cancela_fli && tecla_fin_espera()) {
                     cancelado = -1;
                     break;
                 }

@@ -1,6 +1,7 @@
 // Word-wrapped text for the echo commands of the cut-scenes.
 #include "cinema/cinema.h"
 
+#include <limits.h>
 #include <string.h>
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -9,11 +10,20 @@
 
 static const char separadores[] = " ,;.<>()[]{}/*-+=\\|";
 
+int caja_en_bitmap(const BITMAP *bmp, long long x, long long y, long long w, long long h)
+{
+    return w > 0 && h > 0 && x < bmp->w && x + w > 0 && y < bmp->h && y + h > 0;
+}
+
 int imprimir_texto_ajustado(BITMAP *bmp, FONT *f, int x, int y, int color, int ancho, const char *texto)
 {
     if (ancho < text_length(f, "X"))
         return 0;
-    int cx = x;
+    // The cursor and the wrap width are the script's: any int, so the line's end and the lines
+    // below it are counted past the ends of int.
+    const long long fin_linea = (long long)x + ancho;
+    const long long alto = text_height(f);
+    long long cx = x, cy = y;
     const char *pos = texto;
     char trozo[TAM_TROZO];
     while (*pos) {
@@ -28,12 +38,15 @@ int imprimir_texto_ajustado(BITMAP *bmp, FONT *f, int x, int y, int color, int a
         }
         pos += n;
         int largo = text_length(f, trozo);
-        if (cx + largo > x + ancho) {
+        if (cx + largo > fin_linea) {
             cx = x;
-            y += text_height(f);
+            cy += alto;
         }
-        textprintf(bmp, f, cx, y, color, "%s", trozo);
+        // Glyphs lie within the chunk's box (the font's height is its tallest glyph's); the
+        // library's glyph drawer overflows on a box that ends past INT_MAX.
+        if (caja_en_bitmap(bmp, cx, cy, largo, alto))
+            textprintf(bmp, f, (int)cx, (int)cy, color, "%s", trozo);
         cx += largo;
     }
-    return y + text_height(f);
+    return cy + alto > INT_MAX ? INT_MAX : (int)(cy + alto);
 }

@@ -7,33 +7,34 @@
 #include "menus/dialogos.h"
 #include "menus/joystick.h"
 #include "menus/tema.h"
+#include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/data.h"
 
 #define TEXTO(t) ((void *)(t))
 #define FIN_DIALOGO {NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL}
 
-const DIALOG dialogo_sonido[] = {
+const DIALOG dialogo_sonido[FILAS_DIALOGO_SONIDO + 1] = {
     {tema_shadow_box_proc, 0, 0, 150, 92, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_check_proc, 4, 4, 140, 12, 0, 0, 0, 0, 1, 0, TEXTO("Sound"), NULL, NULL},
-    {tema_slider_proc, 4, 20, 140, 12, 0, 0, 0, 0, 255, 255, NULL, NULL, NULL},
+    {tema_slider_proc, 4, 20, 140, 12, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_check_proc, 4, 36, 140, 12, 0, 0, 0, 0, 1, 0, TEXTO("Music"), NULL, NULL},
-    {tema_slider_proc, 4, 52, 140, 12, 0, 0, 0, 0, 255, 255, NULL, NULL, NULL},
+    {tema_slider_proc, 4, 52, 140, 12, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_button_proc, 35, 72, 80, 16, 0, 0, 0, D_EXIT, 0, 0, TEXTO("OK"), NULL, NULL},
     FIN_DIALOGO,
 };
 
-const DIALOG dialogo_detalles[] = {
+const DIALOG dialogo_detalles[FILAS_DIALOGO_DETALLES + 1] = {
     {tema_shadow_box_proc, 0, 0, 150, 96, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_text_proc, 4, 4, 140, 12, 0, 0, 0, 0, 0, 0, TEXTO("Detail level"), NULL, NULL},
-    {tema_slider_proc, 4, 18, 140, 14, 0, 0, 0, 0, 10, 10, NULL, NULL, NULL},
+    {tema_slider_proc, 4, 18, 140, 14, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_button_proc, 32, 76, 80, 16, 0, 0, 0, D_EXIT, 0, 0, TEXTO("OK"), NULL, NULL},
     {tema_check_proc, 4, 36, 140, 12, 0, 0, 0, 0, 1, 0, TEXTO("Auto adjust"), NULL, NULL},
     {tema_check_proc, 4, 56, 140, 12, 0, 0, 0, 0, 1, 0, TEXTO("Play videos"), NULL, NULL},
     FIN_DIALOGO,
 };
 
-const DIALOG dialogo_controles[] = {
+const DIALOG dialogo_controles[FILAS_DIALOGO_CONTROLES + 1] = {
     {tema_shadow_box_proc, 0, 0, 200, 168, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_text_proc, 8, 4, 184, 16, 0, 0, 0, 0, 0, 0, TEXTO("Controls"), NULL, NULL},
     {tema_button_proc, 8, 24, 184, 32, 0, 0, 0, D_EXIT, 0, 0, TEXTO("Keyboard config"), NULL, NULL},
@@ -45,7 +46,7 @@ const DIALOG dialogo_controles[] = {
 
 // The binding buttons stand where their control points: a cross for the four directions, a row
 // of three for fire, next weapon and special bomb.
-const DIALOG dialogo_teclado[] = {
+const DIALOG dialogo_teclado[FILAS_DIALOGO_TECLADO + 1] = {
     {tema_shadow_box_proc, 0, 0, 248, 184, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_text_proc, 8, 8, 188, 12, 0, 0, 0, 0, 0, 0, TEXTO("Controls"), NULL, NULL},
     {tema_button_proc, 8, 152, 72, 24, 0, 0, 0, D_EXIT, 0, 0, TEXTO("OK"), NULL, NULL},
@@ -60,18 +61,18 @@ const DIALOG dialogo_teclado[] = {
     FIN_DIALOGO,
 };
 
-const DIALOG dialogo_raton[] = {
+const DIALOG dialogo_raton[FILAS_DIALOGO_RATON + 1] = {
     {tema_shadow_box_proc, 0, 0, 140, 128, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_text_proc, 4, 4, 132, 16, 0, 0, 0, 0, 0, 0, TEXTO("Mouse"), NULL, NULL},
     {tema_check_proc, 4, 28, 132, 16, 0, 0, 0, 0, 1, 0, TEXTO("Enable"), NULL, NULL},
     {tema_text_proc, 4, 56, 128, 16, 0, 0, 0, 0, 0, 0, TEXTO("Speed"), NULL, NULL},
-    {tema_slider_proc, 4, 72, 132, 16, 0, 0, 0, 0, 32, 0, NULL, NULL, NULL},
+    {tema_slider_proc, 4, 72, 132, 16, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_button_proc, 20, 100, 100, 20, 0, 0, 0, D_EXIT, 0, 0, TEXTO("OK"), NULL, NULL},
     FIN_DIALOGO,
 };
 
 // The buttons run their dialog instead of closing this one.
-const DIALOG dialogo_configuracion[] = {
+const DIALOG dialogo_configuracion[FILAS_DIALOGO_CONFIGURACION + 1] = {
     {tema_shadow_box_proc, 0, 0, 128, 152, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_text_proc, 8, 8, 112, 8, 0, 0, 0, 0, 0, 0, TEXTO("Configuration"), NULL, NULL},
     {tema_button_proc, 8, 24, 112, 24, 0, 0, 0, D_EXIT, 0, 0, TEXTO("Sound"), (void *)configurar_sonido, NULL},
@@ -81,7 +82,7 @@ const DIALOG dialogo_configuracion[] = {
     FIN_DIALOGO,
 };
 
-const DIALOG dialogo_ayuda[] = {
+const DIALOG dialogo_ayuda[FILAS_DIALOGO_AYUDA + 1] = {
     {tema_shadow_box_proc, 0, 0, 320, 200, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_textbox_proc, 4, 20, 312, 176, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_button_proc, 300, 4, 16, 12, 0, 0, 0, D_EXIT, 0, 0, TEXTO("X"), NULL, NULL},
@@ -219,11 +220,6 @@ const char *nombre_tecla(int codigo)
     return "Unknown";
 }
 
-static int limitar(int v, int lo, int hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
 static int bandera(const DIALOG *d)
 {
     return (d->flags & D_SELECTED) ? -1 : 0;
@@ -237,80 +233,94 @@ static void marcar(DIALOG *d, int valor)
         d->flags &= ~D_SELECTED;
 }
 
+// A slider over the global's range in the settings table, and the value it leaves, kept to it.
+static void poner_deslizador(DIALOG *d, const int *variable)
+{
+    d->d1 = maximo_ajuste(variable);
+    d->d2 = ajuste_en_rango(variable, *variable);
+}
+
+static void leer_deslizador(const DIALOG *d, int *variable)
+{
+    *variable = ajuste_en_rango(variable, d->d2);
+}
+
 int configurar_sonido(void)
 {
-    DIALOG d[7];
+    DIALOG d[FILAS_DIALOGO_SONIDO + 1];
     COPIAR_PLANTILLA(d, dialogo_sonido);
     preparar_dialogo(d, 1);
-    marcar(&d[1], quiere_snd);
-    d[2].d2 = limitar(volumen_sonido, 0, 255);
-    marcar(&d[3], quiere_musica);
-    d[4].d2 = limitar(volumen_musica, 0, 255);
+    marcar(&d[FILA_SONIDO_EFECTOS], quiere_snd);
+    poner_deslizador(&d[FILA_SONIDO_VOLUMEN_EFECTOS], &volumen_sonido);
+    marcar(&d[FILA_SONIDO_MUSICA], quiere_musica);
+    poner_deslizador(&d[FILA_SONIDO_VOLUMEN_MUSICA], &volumen_musica);
     correr_popup(d, 0);
-    volumen_sonido = limitar(d[2].d2, 0, 255);
-    volumen_musica = limitar(d[4].d2, 0, 255);
-    quiere_snd = bandera(&d[1]);
-    quiere_musica = bandera(&d[3]);
+    leer_deslizador(&d[FILA_SONIDO_VOLUMEN_EFECTOS], &volumen_sonido);
+    leer_deslizador(&d[FILA_SONIDO_VOLUMEN_MUSICA], &volumen_musica);
+    quiere_snd = bandera(&d[FILA_SONIDO_EFECTOS]);
+    quiere_musica = bandera(&d[FILA_SONIDO_MUSICA]);
     return D_REDRAW;
 }
 
 int configurar_detalles(void)
 {
-    DIALOG d[7];
+    DIALOG d[FILAS_DIALOGO_DETALLES + 1];
     COPIAR_PLANTILLA(d, dialogo_detalles);
     preparar_dialogo(d, 1);
-    d[2].d2 = limitar(nivel_detalle, 0, 10);
-    marcar(&d[4], detalle_automatico);
-    marcar(&d[5], quiere_videos);
+    poner_deslizador(&d[FILA_DETALLES_NIVEL], &nivel_detalle);
+    marcar(&d[FILA_DETALLES_AUTOMATICO], detalle_automatico);
+    marcar(&d[FILA_DETALLES_VIDEOS], quiere_videos);
     correr_popup(d, 0);
-    nivel_detalle = limitar(d[2].d2, 0, 10);
-    detalle_automatico = bandera(&d[4]);
-    quiere_videos = bandera(&d[5]);
+    leer_deslizador(&d[FILA_DETALLES_NIVEL], &nivel_detalle);
+    detalle_automatico = bandera(&d[FILA_DETALLES_AUTOMATICO]);
+    quiere_videos = bandera(&d[FILA_DETALLES_VIDEOS]);
     return D_REDRAW;
 }
 
 static void configurar_teclado(void)
 {
-    DIALOG d[12];
+    DIALOG d[FILAS_DIALOGO_TECLADO + 1];
     COPIAR_PLANTILLA(d, dialogo_teclado);
-    int *campos[7] = {&teclado.arr, &teclado.izq, &teclado.abj, &teclado.der,
-                      &teclado.sht, &teclado.wpn, &teclado.bmb};
-    for (int i = 0; i < 7; i++)
-        d[3 + i].dp3 = campos[i];
+    // In the order of the rows: up, left, down, right, fire, next weapon, special bomb.
+    int *campos[FILA_TECLADO_BOMBA - FILA_TECLADO_ARRIBA + 1] = {
+        &teclado.arr, &teclado.izq, &teclado.abj, &teclado.der, &teclado.sht, &teclado.wpn,
+        &teclado.bmb};
+    for (int i = FILA_TECLADO_ARRIBA; i <= FILA_TECLADO_BOMBA; i++)
+        d[i].dp3 = campos[i - FILA_TECLADO_ARRIBA];
     preparar_dialogo(d, 1);
     correr_popup(d, 0);
 }
 
 static void configurar_raton(void)
 {
-    DIALOG d[7];
+    DIALOG d[FILAS_DIALOGO_RATON + 1];
     COPIAR_PLANTILLA(d, dialogo_raton);
     preparar_dialogo(d, 1);
-    marcar(&d[2], quiere_usar_mouse);
-    d[4].d2 = limitar(mouse_velocidad, 0, 32);
+    marcar(&d[FILA_RATON_ACTIVO], quiere_usar_mouse);
+    poner_deslizador(&d[FILA_RATON_VELOCIDAD], &mouse_velocidad);
     correr_popup(d, 0);
-    mouse_velocidad = limitar(d[4].d2, 0, 32);
-    quiere_usar_mouse = bandera(&d[2]);
+    leer_deslizador(&d[FILA_RATON_VELOCIDAD], &mouse_velocidad);
+    quiere_usar_mouse = bandera(&d[FILA_RATON_ACTIVO]);
 }
 
 int configurar_controles(void)
 {
-    DIALOG d[7];
+    DIALOG d[FILAS_DIALOGO_CONTROLES + 1];
     COPIAR_PLANTILLA(d, dialogo_controles);
     preparar_dialogo(d, 1);
     // Only OK leaves; Esc shows it again.
     for (;;) {
         switch (correr_popup(d, 0)) {
-        case 2:
+        case FILA_CONTROLES_TECLADO:
             configurar_teclado();
             break;
-        case 3:
+        case FILA_CONTROLES_RATON:
             configurar_raton();
             break;
-        case 4:
+        case FILA_CONTROLES_JOYSTICK:
             configurar_joystick();
             break;
-        case 5:
+        case FILA_CONTROLES_OK:
             return D_REDRAW;
         default:
             break;
@@ -320,7 +330,7 @@ int configurar_controles(void)
 
 int configurar_juego(void)
 {
-    DIALOG d[7];
+    DIALOG d[FILAS_DIALOGO_CONFIGURACION + 1];
     COPIAR_PLANTILLA(d, dialogo_configuracion);
     preparar_dialogo(d, 1);
     correr_popup(d, 0);
@@ -333,10 +343,10 @@ int mostrar_ayuda(void)
         correr_alerta("ERROR:", "No hay ayuda disponible!", NULL, "Aceptar", NULL, 0, 0);
         return D_REDRAW;
     }
-    DIALOG d[5];
+    DIALOG d[FILAS_DIALOGO_AYUDA + 1];
     COPIAR_PLANTILLA(d, dialogo_ayuda);
-    d[1].dp = help_txt;
-    d[3].dp = (void *)get_config_text("Help");
+    d[FILA_AYUDA_TEXTO].dp = help_txt;
+    d[FILA_AYUDA_TITULO].dp = (void *)get_config_text("Help");
     preparar_dialogo(d, 0);
     correr_popup(d, 0);
     return D_REDRAW;
@@ -355,6 +365,23 @@ static void dibujar_espera(DIALOG *d)
     unscare_mouse();
 }
 
+// Any key may stand on the narrowest button. The shipped names fit it; in a language the game
+// does not ship, a name is drawn as far as it fits, a pixel of face clear of the bevel on either
+// side (pressed or not).
+static int dibujar_nombre_tecla(DIALOG *d, int c)
+{
+    const char *nombre = (const char *)d->dp;
+    if (!nombre || gui_strlen(nombre) <= d->w - 6)
+        return tema_button_proc(MSG_DRAW, d, c);
+    char corto[64];
+    ustrzcpy(corto, sizeof(corto), nombre);
+    while (ugetc(corto) && gui_strlen(corto) > d->w - 6)
+        usetat(corto, -1, 0);
+    DIALOG copia = *d;
+    copia.dp = corto;
+    return tema_button_proc(MSG_DRAW, &copia, c);
+}
+
 int tecla_button_proc(int msg, DIALOG *d, int c)
 {
     int *campo = (int *)d->dp3;
@@ -362,7 +389,7 @@ int tecla_button_proc(int msg, DIALOG *d, int c)
     case MSG_DRAW:
         if (campo)
             d->dp = (void *)get_config_text(nombre_tecla(*campo));
-        return tema_button_proc(msg, d, c);
+        return dibujar_nombre_tecla(d, c);
     case MSG_CLICK:
     case MSG_KEY:
         dibujar_espera(d);

@@ -14,12 +14,13 @@
         memcpy(copia, plantilla, sizeof(copia));                            \
     } while (0)
 
-// popup_dialog, do_dialog and alert unless a test put its own.
+// popup_dialog and do_dialog (each pass reaching the safe point and yielding the processor), and
+// alert, unless a test put its own.
 extern int (*correr_popup)(DIALOG *dialogo, int foco);
 extern int (*correr_dialogo)(DIALOG *dialogo, int foco);
 extern int (*correr_alerta)(const char *s1, const char *s2, const char *s3, const char *b1,
                             const char *b2, int c1, int c2);
-// readkey unless a test put its own.
+// leer_tecla (readkey reaching the safe point) unless a test put its own.
 extern int (*esperar_tecla)(void);
 
 // Centred on the screen, black on white; translated first unless traducir is 0.

@@ -18,6 +18,10 @@ const DIALOG dialogo_joystick[] = {
     FIN_DIALOGO,
 };
 
+struct driver_joystick driver_joystick = {install_joystick, remove_joystick,
+                                          calibrate_joystick_name, calibrate_joystick,
+                                          poll_joystick};
+
 // The joystick under test: the dialog procedure has only the library's arguments.
 static int joystick_probado = 0;
 
@@ -77,9 +81,9 @@ int probar_joystick(int n)
 
 void calibrar_joystick(int n)
 {
-    remove_joystick();
+    driver_joystick.quitar();
     alerta_traducida("Center the joystick", NULL, "OK", NULL);
-    if (install_joystick(JOY_TYPE_AUTODETECT) != 0) {
+    if (driver_joystick.instalar(JOY_TYPE_AUTODETECT) != 0) {
         alerta_traducida("Error initialising joystick", allegro_error, "OK", NULL);
         return;
     }
@@ -91,8 +95,8 @@ void calibrar_joystick(int n)
     if (n < 0 || n >= num_joysticks)
         return;
     while (joy[n].flags & JOYFLAG_CALIBRATE) {
-        alerta_traducida(calibrate_joystick_name(n), "and press ENTER", "ENTER", NULL);
-        if (calibrate_joystick(n) != 0) {
+        alerta_traducida(driver_joystick.nombre_paso(n), "and press ENTER", "ENTER", NULL);
+        if (driver_joystick.calibrar_paso(n) != 0) {
             alerta_traducida("Error calibrating joystick!", NULL, "OK", NULL);
             return;
         }
@@ -111,7 +115,7 @@ int direccion_joystick(int n)
 
 static int paso_direccion(DIALOG *d)
 {
-    poll_joystick();
+    driver_joystick.leer();
     int codigo = direccion_joystick(joystick_probado);
     if (codigo != d->d2) {
         d->d2 = codigo;

@@ -6,6 +6,16 @@
 
 extern const DIALOG dialogo_joystick[];
 
+// The library's joystick driver, unless a test put its own.
+struct driver_joystick {
+    int (*instalar)(int tipo);          // install_joystick: 0 installed
+    void (*quitar)(void);               // remove_joystick
+    const char *(*nombre_paso)(int n);  // calibrate_joystick_name: what the next step asks
+    int (*calibrar_paso)(int n);        // calibrate_joystick: 0 when the step was taken
+    int (*leer)(void);                  // poll_joystick
+};
+extern struct driver_joystick driver_joystick;
+
 // The Joystick dialog; only its OK leaves, storing the "Enable" box.
 void configurar_joystick(void);
 // The test dialog for joystick n (calibrated first when it still needs it); returns the row

@@ -11,6 +11,7 @@
 #include "menus/traduccion.h"
 #include "startup/comun.h"
 #include "startup/data.h"
+#include "startup/inicio.h"
 #include "world/juego.h"
 
 int opcion_menu = 0;
@@ -133,14 +134,9 @@ int menu_video(void)
     int alto = SCREEN_H;
     if (!gfx_mode_select(&tarjeta, &ancho, &alto))
         return D_REDRAW;
-    set_color_depth(8);
-    if (set_gfx_mode(tarjeta, ancho, alto, 0, 0) == 0)
-        return D_CLOSE;
-    if (set_gfx_mode(GFX_SAFE, 640, 480, 0, 0) == 0)
-        return D_CLOSE;
-    if (set_gfx_mode(GFX_SAFE, 320, 200, 0, 0) == 0)
-        return D_CLOSE;
-    levantar_error("ERROR: imposible utilizar algun modo grafico de 8bpp!");
+    // The size chosen here is not tried again with the safe driver.
+    poner_modo_8bpp(tarjeta, ancho, alto, 0);
+    return D_CLOSE;
 }
 
 int menu_acerca_de(void)

@@ -6,12 +6,16 @@
 #include <limits.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "menus/dialogos.h"
 #include "menus/tema.h"
+#include "startup/allegro_interno.h"
+#include "startup/comun.h"
 #include "startup/nivel.h"
 #include "world/juego.h"
+#include "world/jugador.h"
 
 struct partida_salvada partidas[NUM_PARTIDAS];
 
@@ -96,6 +100,23 @@ int partida_valida(const struct partida_salvada *p)
     return p->nivel >= 1 && existe_nivel(p->nivel);
 }
 
+// Up to tam bytes of the packed file nombre, or -1 when it is no regular file or does not open
+// as a packed one: a pipe in a slot's place would hold the open for ever.
+static long leer_empaquetado(const char *nombre, unsigned char *bytes, long tam)
+{
+    int fd = abrir_archivo_normal(nombre, NULL);
+    if (fd < 0)
+        return -1;
+    // The library opens a packed file from a descriptor only through its internal opener; when
+    // it fails it has closed the descriptor, but for want of memory.
+    PACKFILE *f = _pack_fdopen(fd, "rp");
+    if (!f)
+        return -1;
+    long n = pack_fread(bytes, tam, f);
+    pack_fclose(f);
+    return n;
+}
+
 static void leer_partida(int ranura)
 {
     struct partida_salvada *p = &partidas[ranura];
@@ -104,11 +125,9 @@ static void leer_partida(int ranura)
     codificar_partida(p, bytes);
     char nombre[32];
     nombre_partida(ranura, nombre, sizeof nombre);
-    PACKFILE *f = pack_fopen(nombre, "rp");
-    if (!f)
+    long leidos = leer_empaquetado(nombre, bytes, TAM_PARTIDA);
+    if (leidos < 0)
         return;
-    long leidos = pack_fread(bytes, TAM_PARTIDA, f);
-    pack_fclose(f);
     decodificar_partida(bytes, p);
     if (leidos < TAM_PARTIDA || (p->usado && !partida_valida(p)))
         p->usado = 0;
@@ -122,29 +141,42 @@ void leer_partidas(void)
         leer_partida(s);
 }
 
+// The new file, as a regular file of ours: never through a link, and never waiting on a pipe of
+// its name. NULL, with that name left as it was, when it holds something else.
+static PACKFILE *crear_empaquetado(const char *nombre)
+{
+    int fd = open(nombre, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0)
+        return NULL;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return NULL;
+    }
+    PACKFILE *f = _pack_fdopen(fd, "wp");
+    if (!f) {
+        close(fd);
+        remove(nombre);
+    }
+    return f;
+}
+
 // A packed write that failed may only show when the library flushes at close, which does not
 // report it: the file is read back instead.
-static int escribir_y_comprobar(const char *nombre, const unsigned char *bytes)
+static int escribir_y_comprobar(PACKFILE *f, const char *nombre, const unsigned char *bytes)
 {
-    PACKFILE *f = pack_fopen(nombre, "wp");
-    if (!f)
-        return -1;
     long escritos = pack_fwrite(bytes, TAM_PARTIDA, f);
     int error = pack_ferror(f);
     if (pack_fclose(f) != 0 || error || escritos != TAM_PARTIDA)
         return -1;
 
     unsigned char leidos[TAM_PARTIDA + 1];
-    f = pack_fopen(nombre, "rp");
-    if (!f)
-        return -1;
-    long n = pack_fread(leidos, TAM_PARTIDA + 1, f);
-    pack_fclose(f);
+    long n = leer_empaquetado(nombre, leidos, TAM_PARTIDA + 1);
     if (n != TAM_PARTIDA || memcmp(leidos, bytes, TAM_PARTIDA) != 0)
         return -1;
 
     // On disk before it replaces the old file, so a crash leaves one or the other.
-    int fd = open(nombre, O_RDONLY);
+    int fd = abrir_archivo_normal(nombre, NULL);
     if (fd < 0)
         return -1;
     int r = fsync(fd);
@@ -161,8 +193,15 @@ int escribir_partida(int ranura)
     codificar_partida(&partidas[ranura], bytes);
     char nombre[32], nuevo[40];
     nombre_partida(ranura, nombre, sizeof nombre);
+    // A pipe, a device or a folder of the slot's name is no slot: it is not replaced.
+    struct stat st;
+    if (stat(nombre, &st) == 0 ? !S_ISREG(st.st_mode) : errno != ENOENT)
+        return -1;
     snprintf(nuevo, sizeof nuevo, "%s.tmp", nombre);
-    if (escribir_y_comprobar(nuevo, bytes) != 0 || rename(nuevo, nombre) != 0) {
+    PACKFILE *f = crear_empaquetado(nuevo);
+    if (!f)
+        return -1;
+    if (escribir_y_comprobar(f, nuevo, bytes) != 0 || rename(nuevo, nombre) != 0) {
         remove(nuevo);
         return -1;
     }
@@ -209,22 +248,14 @@ int guardar_partida(int ranura, const struct tm *t)
     return resultado;
 }
 
-static int limitar(int v, int minimo, int maximo)
-{
-    if (maximo < minimo)
-        maximo = minimo;
-    return v < minimo ? minimo : v > maximo ? maximo : v;
-}
-
 void restaurar_partida(const struct partida_salvada *p)
 {
     // Energy at 0 or below would start the level with a dying ship.
-    jugador.energia = limitar(p->energia, 1, 200);
-    jugador.dinero = p->dinero;
+    jugador.energia = limitar(p->energia, 1, ENERGIA_MAXIMA);
     for (int k = 0; k < MAX_ARMAS_JUGADOR; k++)
         jugador.ammo[k] = limitar(p->ammo[k], 0, armas_jugador[k].cant_ammo_max);
     jugador.arma_actual = limitar(p->arma_actual, 0, MAX_ARMAS_JUGADOR - 1);
-    jugador.bombas = limitar(p->bombas, 0, jugador.max_ammo);
+    poner_dinero_y_bombas(p->dinero, p->bombas);
     nivel_actual = p->nivel;
     dificultad = limitar(p->dificultad, 0, 2);
 }

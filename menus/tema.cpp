@@ -2,7 +2,9 @@
 // objects in them. Only MSG_DRAW is the theme's; every other message keeps the stock behaviour.
 #include "menus/tema.h"
 
-#include <allegro/internal/aintern.h>
+#include "startup/allegro_interno.h"
+
+#include "startup/comun.h"
 
 int color_cara = 0;
 int color_sombra = 0;
@@ -91,9 +93,12 @@ void tema_rect_punteado(BITMAP *bmp, int x1, int y1, int x2, int y2, int c1, int
     }
 }
 
+// The library's menu rectangle ends with a column and a row for a drop shadow, and lays the
+// items out one pixel inside the rest: the frame goes round the items, the shadow's column and
+// row keep what lies under the menu.
 void tema_dibujar_menu(int x, int y, int w, int h)
 {
-    tema_marco_3d(screen, x, y, w, h, 0);
+    tema_marco_3d(screen, x, y, w - 1, h - 1, 0);
 }
 
 void tema_dibujar_item_menu(MENU *item, int x, int y, int w, int h, int bar, int sel)
@@ -195,33 +200,27 @@ void tema_dibujar_lista(DIALOG *d)
     for (int i = 0; i < filas; i++) {
         int item = d->d2 + i;
         int ry = y + 2 + i * th;
-        if (item < cuantos && item >= 0) {
-            int fondo = (marcados && marcados[item]) ? color_luz : color_blanco;
+        int con_texto = item < cuantos && item >= 0;
+        int fondo = (con_texto && marcados && marcados[item]) ? color_luz : color_blanco;
+        rellenar(screen, x + 2, ry, der, ry + th - 1, fondo);
+        // The current item's mark: rows of text touch, so it keeps to the item's own row and
+        // goes under the letters, which would lose their top or bottom row under it.
+        if (item == d->d1)
+            tema_rect_punteado(screen, x + 2, ry, der, ry + th - 1, color_sombra, color_blanco);
+        if (con_texto) {
             char s[512];
             const char *texto = ((funcion_lista)d->dp)(item, NULL);
             ustrzcpy(s, sizeof(s), texto ? texto : "");
-            rectfill(screen, x + 2, ry, x + 9, ry + th - 1, fondo);
             while (ugetc(s) && (limite <= 1 || text_length(font, s) >= limite))
                 usetat(s, -1, 0);
-            textout_ex(screen, font, s, x + 10, ry, color_texto, fondo);
-            int fin = x + 10 + text_length(font, s);
-            if (fin <= der)
-                rectfill(screen, fin, ry, der, ry + th - 1, fondo);
+            textout_ex(screen, font, s, x + 10, ry, color_texto, -1);
             _textmode = fondo;
-        }
-        else {
-            rellenar(screen, x + 2, ry, der, ry + th - 1, color_blanco);
         }
     }
     if (y + 2 + filas * th <= y + h - 3)
         rellenar(screen, x + 2, y + 2 + filas * th, der, y + h - 3, color_blanco);
 
     tema_dibujar_scroll(d, cuantos, d->d2, filas);
-
-    if (d->d2 <= d->d1 && d->d1 < d->d2 + filas) {
-        int ry = y + 2 + (d->d1 - d->d2) * th;
-        tema_rect_punteado(screen, x + 2, ry - 1, der, ry + th, color_sombra, color_blanco);
-    }
 }
 
 void tema_dibujar_texto(BITMAP *bmp, DIALOG *d, int alineacion)
@@ -248,6 +247,9 @@ void tema_dibujar_texto(BITMAP *bmp, DIALOG *d, int alineacion)
 
 int tema_shadow_box_proc(int msg, DIALOG *d, int c)
 {
+    // The library's own alerts and mode selector run their loop themselves; this panel is in each.
+    if (msg == MSG_IDLE)
+        atender_fin_pedido();
     if (msg == MSG_DRAW) {
         tema_marco_3d(screen, d->x, d->y, d->w, d->h, d->d1);
         rellenar(screen, d->x + 1, d->y + 1, d->x + d->w - 2, d->y + d->h - 2, color_cara);
@@ -347,6 +349,49 @@ int tema_posicion_slider(int largo, int maximo, int valor)
     return (producto >> 16) + ((producto & 0x8000) ? 1 : 0);
 }
 
+int tema_valor_slider(int largo, int maximo, int pixel)
+{
+    if (maximo < 1 || largo <= 20)
+        return 0;
+    // The positions grow with the value: the first value at or past the pixel, or the one before.
+    int bajo = 0, alto = maximo;
+    while (bajo < alto) {
+        int medio = bajo + (alto - bajo) / 2;
+        if (tema_posicion_slider(largo, maximo, medio) >= pixel)
+            alto = medio;
+        else
+            bajo = medio + 1;
+    }
+    if (bajo > 0 && pixel - tema_posicion_slider(largo, maximo, bajo - 1) <=
+                        tema_posicion_slider(largo, maximo, bajo) - pixel)
+        bajo--;
+    return bajo;
+}
+
+// The stock slider's drag maps the pointer for its own 7-pixel handle, which would leave the
+// theme's wider one ahead of the pointer or behind it. Otherwise the same loop: the callback on
+// every change, a redraw, and idle messages for the rest of the dialog.
+static int arrastrar_slider(DIALOG *d)
+{
+    int horizontal = d->h < d->w;
+    int largo = horizontal ? d->w : d->h;
+    int r = D_O_K;
+    while (gui_mouse_b()) {
+        // The pixel of the track under the handle's middle: x+p+2 plus half of 15 across, or
+        // y+h-p-20 plus half of 17 up.
+        int pixel = horizontal ? gui_mouse_x() - (d->x + 9) : (d->y + d->h - 12) - gui_mouse_y();
+        int valor = tema_valor_slider(largo, d->d1, pixel);
+        if (valor != d->d2) {
+            d->d2 = valor;
+            if (d->dp2)
+                r |= ((int (*)(void *, int))d->dp2)(d->dp3, d->d2);
+            object_message(d, MSG_DRAW, 0);
+        }
+        broadcast_dialog_message(MSG_IDLE, 0);
+    }
+    return r;
+}
+
 int tema_slider_proc(int msg, DIALOG *d, int c)
 {
     if (msg != MSG_DRAW) {
@@ -354,6 +399,8 @@ int tema_slider_proc(int msg, DIALOG *d, int c)
         // stays still.
         if (d->d1 < 1)
             return D_O_K;
+        if (msg == MSG_CLICK)
+            return arrastrar_slider(d);
         return d_slider_proc(msg, d, c);
     }
 

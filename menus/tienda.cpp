@@ -1,17 +1,17 @@
 // The shop between levels: paging through the goods, buying, selling, saving.
 #include "menus/tienda.h"
 
-#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "menus/dialogos.h"
 #include "menus/partidas.h"
 #include "menus/tema.h"
+#include "startup/comun.h"
 #include "startup/data.h"
 #include "startup/definiciones.h"
+#include "world/jugador.h"
 
-#define ENERGIA_LLENA 200
 #define ULTIMO_ARMA (MAX_ARMAS_JUGADOR - 1)
 
 static const struct item_tienda *item_de(int articulo)
@@ -45,7 +45,7 @@ void preparar_textos_tienda(int articulo, struct textos_tienda *t)
         if (articulo == ARTICULO_BOMBA)
             snprintf(t->cantidad, sizeof t->cantidad, "%4d / %4d", jugador.bombas, jugador.max_ammo);
         else
-            snprintf(t->cantidad, sizeof t->cantidad, "%4d / %4d", jugador.energia, ENERGIA_LLENA);
+            snprintf(t->cantidad, sizeof t->cantidad, "%4d / %4d", jugador.energia, ENERGIA_MAXIMA);
         return;
     }
     const struct arma_jugador *a = &armas_jugador[articulo];
@@ -87,7 +87,7 @@ const char *rechazo_compra(int articulo)
         if (jugador.dinero < item_de(articulo)->precio)
             return "You need more money";
         int tiene = articulo == ARTICULO_BOMBA ? jugador.bombas : jugador.energia;
-        int tope = articulo == ARTICULO_BOMBA ? jugador.max_ammo : ENERGIA_LLENA;
+        int tope = articulo == ARTICULO_BOMBA ? jugador.max_ammo : ENERGIA_MAXIMA;
         return tiene >= tope ? "You have the maximum" : NULL;
     }
     const struct arma_jugador *a = &armas_jugador[articulo];
@@ -98,19 +98,13 @@ const char *rechazo_compra(int articulo)
     return NULL;
 }
 
-static int sumar_hasta(int valor, int suma, int tope)
-{
-    long long v = (long long)valor + suma;
-    return v > tope ? tope : (int)v;
-}
-
 void aplicar_compra(int articulo)
 {
     if (articulo == ARTICULO_BOMBA) {
         jugador.bombas = sumar_hasta(jugador.bombas, jugador.bomba_especial.cantidad, jugador.max_ammo);
         jugador.dinero -= jugador.bomba_especial.precio;
     } else if (articulo == ARTICULO_REPARAR) {
-        jugador.energia = sumar_hasta(jugador.energia, jugador.reparar.cantidad, ENERGIA_LLENA);
+        jugador.energia = sumar_hasta(jugador.energia, jugador.reparar.cantidad, ENERGIA_MAXIMA);
         jugador.dinero -= jugador.reparar.precio;
     } else {
         const struct arma_jugador *a = &armas_jugador[articulo];
@@ -128,7 +122,7 @@ int precio_venta(int arma)
 void aplicar_venta(int arma)
 {
     jugador.ammo[arma] -= armas_jugador[arma].cant_ammo;
-    jugador.dinero = sumar_hasta(jugador.dinero, precio_venta(arma), INT_MAX);
+    sumar_dinero(precio_venta(arma));
     jugador.arma_actual = 0;
 }
 

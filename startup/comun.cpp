@@ -1,8 +1,14 @@
-// Fatal errors, random numbers and the start-up switches.
+// Fatal errors, random numbers, the start-up switches and the end of the program.
 #include "startup/comun.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
+
+#include "startup/config.h"
+#include "world/sonido.h"
 
 int trampa_activa = 0;
 int velocidad_scroll = 1;
@@ -10,31 +16,67 @@ int sonido_instalado = 0;
 char idioma[3] = "";
 FONT *fuente_defecto = NULL;
 
-volatile sig_atomic_t jugando = 0;
-volatile sig_atomic_t fin_pedido = 0;
-static struct sigaction senal_antes;
+static volatile sig_atomic_t fin_pedido = 0;
 
-// Only async-signal-safe work here: the library's handler shuts the library down from whatever
-// thread the signal hit, racing the game's own thread (it ended on SIGABRT).
+// Only a flag: the library's own handler shut the library down from whatever thread the signal
+// hit, racing the game's own thread (it ended on SIGABRT, or killed by the signal itself).
 static void al_recibir_fin(int numero)
 {
-    if (jugando && !fin_pedido) {
-        fin_pedido = 1;
-        return;
-    }
-    sigaction(numero, &senal_antes, NULL);
-    if (senal_antes.sa_handler == SIG_IGN)
-        return;
-    raise(numero);
+    (void)numero;
+    fin_pedido = 1;
 }
 
-void instalar_senal_fin(void)
+void instalar_senales(void)
 {
     struct sigaction nueva;
     memset(&nueva, 0, sizeof nueva);
     nueva.sa_handler = al_recibir_fin;
     sigemptyset(&nueva.sa_mask);
-    sigaction(SIGTERM, &nueva, &senal_antes);
+    // The library's calls that wait must not fail with EINTR.
+    nueva.sa_flags = SA_RESTART;
+    const int senales[] = {SIGTERM, SIGINT, SIGHUP};
+    for (int s : senales)
+        sigaction(s, &nueva, NULL);
+    signal(SIGXFSZ, SIG_IGN);
+}
+
+void atender_fin_pedido(void)
+{
+    if (fin_pedido)
+        terminar_programa();
+}
+
+void terminar_programa(void)
+{
+    detener_musica();
+    exit(salvar_configuracion() == 0 ? 0 : 1);
+}
+
+int leer_tecla(void)
+{
+    // Without a keyboard driver readkey answers at once.
+    while (keyboard_driver && !keypressed()) {
+        atender_fin_pedido();
+        rest(1);
+    }
+    return readkey();
+}
+
+int abrir_archivo_normal(const char *nombre, struct stat *st)
+{
+    struct stat propio;
+    if (!st)
+        st = &propio;
+    // Without O_NONBLOCK the open of a pipe waits for a writer; a regular file ignores it.
+    int fd = open(nombre, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
 }
 
 void levantar_error(const char *mensaje)

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "startup/comun.h"
 #include "startup/verificar.h"
 
 struct teclado teclado;
@@ -34,8 +35,9 @@ static const char ARCHIVO_CONFIG[] = "solvane.cfg";
 #define LIMITAR INT_MIN  // si_fuera: a value out of range is brought to the nearer bound
 #define SIN_LIMITE INT_MIN, INT_MAX
 
-// One row per key of the file, in the order the keys are read. Values that index tables or reach
-// the sound library are kept in range; an edited file could hold anything.
+// One row per key of the file, in the order the keys are written (and stand in a file written from
+// scratch). Each setting's limits are here only: the file reader and the dialogs keep values that
+// index tables or reach the sound library to them; an edited file could hold anything.
 struct ajuste {
     const char *seccion;
     const char *clave;
@@ -55,8 +57,8 @@ static const struct ajuste ajustes[] = {
     {TECLADO, "wpn", &teclado.wpn, 1, KEY_MAX - 1, KEY_X},
     {TECLADO, "bmb", &teclado.bmb, 1, KEY_MAX - 1, KEY_C},
     {"solvane_detalle", "nivel_detalle", &nivel_detalle, 0, 10, LIMITAR},
-    {"solvane_detalle", "detalle_automatico", &detalle_automatico, SIN_LIMITE, LIMITAR},
     {"solvane_detalle", "quiere_videos", &quiere_videos, SIN_LIMITE, LIMITAR},
+    {"solvane_detalle", "detalle_automatico", &detalle_automatico, SIN_LIMITE, LIMITAR},
     {"solvane_snd", "quiere_snd", &quiere_snd, SIN_LIMITE, LIMITAR},
     {"solvane_snd", "volumen_sonido", &volumen_sonido, 0, 255, LIMITAR},
     {"solvane_snd", "quiere_musica", &quiere_musica, SIN_LIMITE, LIMITAR},
@@ -69,11 +71,6 @@ static const struct ajuste ajustes[] = {
     {"solvane_mouse", "mouse_velocidad", &mouse_velocidad, 0, 32, LIMITAR},
 };
 #define NUM_AJUSTES ((int)(sizeof ajustes / sizeof ajustes[0]))
-
-// The order the keys are written in (and stand in a file written from scratch): the detail
-// section's differs from its read order.
-static const int orden_escritura[NUM_AJUSTES] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 8,
-                                                 10, 11, 12, 13, 14, 15, 16, 17, 18};
 
 void poner_teclas_defecto(void)
 {
@@ -88,28 +85,52 @@ static int en_rango(const struct ajuste *a, int v)
         return v;
     if (a->si_fuera != LIMITAR)
         return a->si_fuera;
-    return v < a->minimo ? a->minimo : a->maximo;
+    return limitar(v, a->minimo, a->maximo);
 }
 
+static const struct ajuste *ajuste_de(const int *variable)
+{
+    for (int i = 0; i < NUM_AJUSTES; i++)
+        if (ajustes[i].variable == variable)
+            return &ajustes[i];
+    return NULL;
+}
+
+int maximo_ajuste(const int *variable)
+{
+    const struct ajuste *a = ajuste_de(variable);
+    return a ? a->maximo : INT_MAX;
+}
+
+int ajuste_en_rango(const int *variable, int valor)
+{
+    const struct ajuste *a = ajuste_de(variable);
+    return a ? en_rango(a, valor) : valor;
+}
+
+// What leer_texto_config found under the name "solvane.cfg".
+#define CONFIG_NINGUNO 0        // nothing
+#define CONFIG_NORMAL 1         // a regular file, read
+#define CONFIG_NO_NORMAL (-1)   // a pipe, a folder, a device, an unreadable file
+#define CONFIG_GRANDE (-2)      // a regular file too large to be the game's
+
 // The file's text when "solvane.cfg" is a regular file that can be read (malloc'd and
-// terminated, *tam its length); NULL otherwise. *estado: 0 when there is no file of that name, 1
-// for a regular file, -1 for anything else (a pipe, a folder, a device, an unreadable file): it is
-// opened without blocking and tested before any read, so a pipe never hangs the game.
+// terminated, *tam its length); NULL otherwise, *estado saying why. A pipe never hangs the game:
+// it is opened without blocking and tested before any read.
 static char *leer_texto_config(int *tam, int *estado)
 {
     *tam = 0;
-    *estado = 0;
-    int fd = open(ARCHIVO_CONFIG, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    *estado = CONFIG_NINGUNO;
+    struct stat st;
+    int fd = abrir_archivo_normal(ARCHIVO_CONFIG, &st);
     if (fd < 0) {
-        struct stat st;
         if (errno != ENOENT || lstat(ARCHIVO_CONFIG, &st) == 0)
-            *estado = -1;
+            *estado = CONFIG_NO_NORMAL;
         return NULL;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > TAM_MAXIMO_CONFIG) {
+    if (st.st_size > TAM_MAXIMO_CONFIG) {
         close(fd);
-        *estado = -1;
+        *estado = CONFIG_GRANDE;
         return NULL;
     }
     char *texto = (char *)malloc((size_t)st.st_size + 1);
@@ -124,12 +145,12 @@ static char *leer_texto_config(int *tam, int *estado)
     }
     close(fd);
     if (!texto) {
-        *estado = -1;
+        *estado = CONFIG_NO_NORMAL;
         return NULL;
     }
     texto[largo] = 0;
     *tam = largo;
-    *estado = 1;
+    *estado = CONFIG_NORMAL;
     return texto;
 }
 
@@ -255,11 +276,9 @@ static int es_seccion_nuestra(const char *seccion)
 // The keys of that section the old text does not hold in it, in the write order.
 static void agregar_faltantes(struct texto_config *t, const char *seccion, const int *presente)
 {
-    for (int i = 0; i < NUM_AJUSTES; i++) {
-        const struct ajuste *a = &ajustes[orden_escritura[i]];
-        if (!ustricmp(a->seccion, seccion) && !presente[orden_escritura[i]])
-            agregar_clave(t, a);
-    }
+    for (int i = 0; i < NUM_AJUSTES; i++)
+        if (!ustricmp(ajustes[i].seccion, seccion) && !presente[i])
+            agregar_clave(t, &ajustes[i]);
 }
 
 // The new text: the old one with every key of ours once, in its own section, holding the
@@ -351,8 +370,8 @@ static void componer_config(struct texto_config *t, const char *viejo, int tam)
 
     // Sections the old text lacks, in the write order, a blank line before each.
     for (int i = 0; i < NUM_AJUSTES; i++) {
-        const struct ajuste *a = &ajustes[orden_escritura[i]];
-        if (seccion_vista[orden_escritura[i]])
+        const struct ajuste *a = &ajustes[i];
+        if (seccion_vista[i])
             continue;
         if (t->largo > 0 && !(t->largo >= 2 && t->datos[t->largo - 2] == '\n'))
             agregar(t, "\n", 1);
@@ -391,10 +410,12 @@ int salvar_configuracion(void)
 {
     int tam, estado;
     char *viejo = leer_texto_config(&tam, &estado);
+    if (estado == CONFIG_GRANDE)
+        return no_guardado("el archivo es demasiado grande (mas de 1 MB); se deja como esta");
     if (estado < 0)
         return no_guardado("no es un archivo normal que se pueda leer; se deja como esta");
     struct stat st;
-    if (estado > 0 && (access(ARCHIVO_CONFIG, W_OK) != 0 || stat(ARCHIVO_CONFIG, &st) != 0)) {
+    if (estado == CONFIG_NORMAL && (access(ARCHIVO_CONFIG, W_OK) != 0 || stat(ARCHIVO_CONFIG, &st) != 0)) {
         free(viejo);
         return no_guardado("el archivo es de solo lectura; se deja como esta");
     }
@@ -409,7 +430,7 @@ int salvar_configuracion(void)
     // A new file beside the old one (or beside what its link names), renamed over it once it is
     // whole: a failed write leaves the player's file as it was.
     char destino[PATH_MAX];
-    if (estado <= 0 || !realpath(ARCHIVO_CONFIG, destino))
+    if (estado != CONFIG_NORMAL || !realpath(ARCHIVO_CONFIG, destino))
         snprintf(destino, sizeof destino, "%s", ARCHIVO_CONFIG);
     char temporal[PATH_MAX + 16];
     snprintf(temporal, sizeof temporal, "%s.XXXXXX", destino);
@@ -420,7 +441,7 @@ int salvar_configuracion(void)
     }
     mode_t mascara = umask(0);
     umask(mascara);
-    mode_t modo = estado > 0 ? (st.st_mode & 07777) : (0666 & ~mascara);
+    mode_t modo = estado == CONFIG_NORMAL ? (st.st_mode & 07777) : (0666 & ~mascara);
     int error = 0;
     if (escribir_todo(fd, t.datos ? t.datos : "", t.largo) != 0 || fsync(fd) != 0)
         error = errno ? errno : EIO;

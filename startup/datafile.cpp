@@ -106,11 +106,17 @@ static int es_estructura(int tipo)
     }
 }
 
-DATAFILE *buscar_objeto_texto(DATAFILE *dat, const char *nombre)
+DATAFILE *buscar_objeto_texto_o_vacio(DATAFILE *dat, const char *nombre)
 {
     if (!dat) return NULL;
     DATAFILE *d = find_datafile_object(dat, nombre);
-    // Zero bytes hold no text, not even a terminator's worth.
-    if (!d || d->size <= 0 || !d->dat || es_estructura(d->type)) return NULL;
+    if (!d || d->size < 0 || (d->size > 0 && !d->dat) || es_estructura(d->type)) return NULL;
     return d;
+}
+
+DATAFILE *buscar_objeto_texto(DATAFILE *dat, const char *nombre)
+{
+    DATAFILE *d = buscar_objeto_texto_o_vacio(dat, nombre);
+    // Zero bytes hold no text, not even a terminator's worth.
+    return d && d->size > 0 && d->dat ? d : NULL;
 }

@@ -21,5 +21,7 @@ DATAFILE *buscar_objeto_tipo(DATAFILE *dat, const char *nombre, int tipo);
 // A text object found by name alone (find_datafile_object); a zero-byte object, or one the library
 // loads as a structure (bitmap, sample, font, ...), counts as missing.
 DATAFILE *buscar_objeto_texto(DATAFILE *dat, const char *nombre);
+// The same, but a zero-byte object is the empty text (a cut-scene script of no lines).
+DATAFILE *buscar_objeto_texto_o_vacio(DATAFILE *dat, const char *nombre);
 
 #endif

@@ -20,42 +20,25 @@ struct clase_enemigo clases_enemigo[MAX_CLASES_ENEMIGO];
 struct arma_enemigo armas_enemigo[MAX_ARMAS_ENEMIGO];
 
 // Counts that make objects every tick are kept to these; far above any content, they stop an edited
-// number from freezing the game or filling the memory.
+// number from freezing the game or filling the memory (the trail's own: startup/estela.h).
 #define MAX_PESO 1000
-#define MAX_CANT_ESTELA 50
 
 static int entero_acotado(const char *sec, const char *clave, int defecto, int min, int max)
 {
-    int v = get_config_int(sec, clave, defecto);
-    return v < min ? min : (v > max ? max : v);
+    return limitar(get_config_int(sec, clave, defecto), min, max);
 }
 
 // The fatal text of the definition being read: a sprite it names that has no pixel refuses it.
 static const char *mensaje_definicion = "";
 
-// The trail keys: read alike for player and enemy weapons but for the est_dx_* default.
-template <class Arma>
-static void leer_estela(Arma *a, const char *sec, int dx_defecto)
+// The trail keys, the same for player and enemy weapons but for their defaults.
+static void leer_estela(struct estela_arma *e, const char *sec, int de_enemigo)
 {
-    a->est_vida_min = get_config_int(sec, "est_vida_min", 0);
-    a->est_vida_max = get_config_int(sec, "est_vida_max", 0);
-    a->est_cant_min = entero_acotado(sec, "est_cant_min", 0, 0, MAX_CANT_ESTELA);
-    a->est_cant_max = entero_acotado(sec, "est_cant_max", 0, 0, MAX_CANT_ESTELA);
-    a->est_color_r_min = get_config_int(sec, "est_color_r_min", 0);
-    a->est_color_r_max = get_config_int(sec, "est_color_r_max", 0);
-    a->est_color_g_min = get_config_int(sec, "est_color_g_min", 0);
-    a->est_color_g_max = get_config_int(sec, "est_color_g_max", 0);
-    a->est_color_b_min = get_config_int(sec, "est_color_b_min", 0);
-    a->est_color_b_max = get_config_int(sec, "est_color_b_max", 0);
-    a->est_dx_min = get_config_int(sec, "est_dx_min", dx_defecto);
-    a->est_dx_max = get_config_int(sec, "est_dx_max", dx_defecto);
-    a->est_dy_min = get_config_int(sec, "est_dy_min", 0);
-    a->est_dy_max = get_config_int(sec, "est_dy_max", 0);
-    a->est_tipo_min = get_config_int(sec, "est_tipo_min", 0);
-    a->est_tipo_max = get_config_int(sec, "est_tipo_max", 0);
-    a->est_rad_min = get_config_int(sec, "est_rad_min", 1);
-    a->est_rad_max = get_config_int(sec, "est_rad_max", 2);
-    a->est_transp = get_config_int(sec, "est_transp", 0);
+#define LEER_CAMPO_ESTELA(campo, defecto_jugador, defecto_enemigo, minimo, maximo) \
+    e->campo = entero_acotado(sec, #campo, de_enemigo ? defecto_enemigo : defecto_jugador, \
+                              minimo, maximo);
+    CAMPOS_ESTELA(LEER_CAMPO_ESTELA)
+#undef LEER_CAMPO_ESTELA
 }
 
 static BITMAP *leer_bitmap(const char *seccion, const char *clave)
@@ -185,7 +168,7 @@ void cargar_definicion_jugador(void)
         a->punch = get_config_int(sec, "punch", 0);
         a->firerate = get_config_int(sec, "firerate", 0);
         a->t = get_config_int(sec, "t", 0);
-        leer_estela(a, sec, 0);
+        leer_estela(&a->estela, sec, 0);
     }
 }
 
@@ -253,7 +236,7 @@ static void leer_arma_enemigo(int i)
     a->vida = get_config_int(sec, "vida", -1);
     a->punch = get_config_int(sec, "punch", 0);
     a->t = get_config_int(sec, "t", 0);
-    leer_estela(a, sec, 100);
+    leer_estela(&a->estela, sec, 1);
 }
 
 void cargar_definicion_enemigos(void)

@@ -4,11 +4,15 @@
 
 #include <allegro.h>
 
+#include "startup/estela.h"
+
 #define MAX_ARMAS_JUGADOR 15
 #define MAX_PREMIOS 20
 #define MAX_CLASES_ENEMIGO 100
 #define MAX_ARMAS_ENEMIGO 100
 #define PREMIO_NINGUNO (-666)
+// A whole ship's energy: prizes and the shop's repair stop there.
+#define ENERGIA_MAXIMA 200
 
 struct mascara;
 struct nodo_ia;
@@ -23,7 +27,7 @@ struct item_tienda {
 struct jugador {
     fixed x, y;
     fixed dx, dy;
-    int energia;          // 200 full; <= 0 dying; <= -300 destroyed
+    int energia;          // ENERGIA_MAXIMA full; <= 0 dying; <= -300 destroyed
     int dinero;
     BITMAP *spr[3];       // left, straight, right
     BITMAP *sombra[3];
@@ -56,16 +60,7 @@ struct arma_jugador {
     int punch;
     int firerate;
     int t;
-    int est_vida_min, est_vida_max;
-    int est_cant_min, est_cant_max;
-    int est_color_r_min, est_color_r_max;
-    int est_color_g_min, est_color_g_max;
-    int est_color_b_min, est_color_b_max;
-    int est_dx_min, est_dx_max;
-    int est_dy_min, est_dy_max;
-    int est_tipo_min, est_tipo_max;
-    int est_rad_min, est_rad_max;
-    int est_transp;
+    struct estela_arma estela;
 };
 extern struct arma_jugador armas_jugador[MAX_ARMAS_JUGADOR];
 
@@ -105,16 +100,7 @@ struct arma_enemigo {
     int vida;
     int punch;
     int t;
-    int est_vida_min, est_vida_max;
-    int est_cant_min, est_cant_max;
-    int est_color_r_min, est_color_r_max;
-    int est_color_g_min, est_color_g_max;
-    int est_color_b_min, est_color_b_max;
-    int est_dx_min, est_dx_max;
-    int est_dy_min, est_dy_max;
-    int est_tipo_min, est_tipo_max;
-    int est_rad_min, est_rad_max;
-    int est_transp;
+    struct estela_arma estela;
 };
 extern struct arma_enemigo armas_enemigo[MAX_ARMAS_ENEMIGO];
 

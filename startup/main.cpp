@@ -10,17 +10,8 @@
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/data.h"
+#include "startup/inicio.h"
 #include "startup/mascara.h"
-
-static void poner_modo_grafico(const struct parametros_inicio *p)
-{
-    set_color_depth(8);
-    if (set_gfx_mode(p->tarjeta, p->ancho, p->alto, 0, 0) == 0) return;
-    if (set_gfx_mode(GFX_SAFE, p->ancho, p->alto, 0, 0) == 0) return;
-    if (set_gfx_mode(GFX_SAFE, 640, 480, 0, 0) == 0) return;
-    if (set_gfx_mode(GFX_SAFE, 320, 200, 0, 0) == 0) return;
-    levantar_error("ERROR: imposible utilizar algun modo grafico de 8bpp!");
-}
 
 int main(int argc, char **argv)
 {
@@ -31,6 +22,9 @@ int main(int argc, char **argv)
         return 1;
     }
     atexit(dumb_exit);
+    // The library has put in its own handlers; a signal from here on ends the program at the
+    // next safe point (the title menu at the latest).
+    instalar_senales();
 
     const char *lang = get_config_string("system", "language", "en");
     snprintf(idioma, sizeof(idioma), "%s", lang ? lang : "");
@@ -44,9 +38,7 @@ int main(int argc, char **argv)
     dumb_resampling_quality = get_config_int("sound", "dumb_resampling_quality", 1);
     dumb_it_max_to_mix = get_config_int("sound", "dumb_it_max_to_mix", 8);
 
-    dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
-    dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
-    dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+    registrar_lectores_modulos();
 
     srand((unsigned int)time(NULL));
 
@@ -57,7 +49,7 @@ int main(int argc, char **argv)
     struct parametros_inicio p;
     if (leer_parametros(argc, argv, &p)) exit(0);
 
-    poner_modo_grafico(&p);
+    poner_modo_8bpp(p.tarjeta, p.ancho, p.alto, 1);
 
     clear_bitmap(screen);
     textout_ex(screen, font, "Wait... loading...", 0, SCREEN_H - 2 * text_height(font),
@@ -89,12 +81,8 @@ int main(int argc, char **argv)
 
     cargar_configuracion();
 
-    // After every part of the library has set its own handlers.
-    instalar_senal_fin();
-
     ejecutar_menu_principal();
 
-    // A settings file that could not be written has been reported; the exit status says so too.
-    return salvar_configuracion() == 0 ? 0 : 1;
+    terminar_programa();
 }
 END_OF_MAIN()

@@ -17,6 +17,8 @@ typedef std::vector<unsigned char> bytes;
 
 // Nested datafiles deeper than this are refused: the loader recurses once per level.
 #define MAX_ANIDADO 32
+// Animation frames larger than this on a side are refused: a few times any screen the game sets.
+#define MAX_LADO_FLI 4096
 
 static int leer_l(PACKFILE *f, int32_t *v)
 {
@@ -181,14 +183,15 @@ static int comprobar_fuente(const bytes &b)
     return 0;
 }
 
-// FLI and FLC: the header, then frames whose sizes must lie inside the object.
+// FLI and FLC: the header, then frames whose sizes must lie inside the object. The library makes
+// a bitmap of the header's size when the animation is opened: 65535 a side would ask for 4 GB.
 static int comprobar_fli(const bytes &b)
 {
     if (b.size() < 128) return -1;
     int magia = i16(b, 4);
     if (magia != 0xAF11 && magia != 0xAF12) return -1;
     int cuadros = i16(b, 6);
-    if (i16(b, 8) < 1 || i16(b, 10) < 1) return -1;
+    if (i16(b, 8) < 1 || i16(b, 10) < 1 || i16(b, 8) > MAX_LADO_FLI || i16(b, 10) > MAX_LADO_FLI) return -1;
     int64_t p = (magia == 0xAF12 && i32(b, 80) >= 128) ? i32(b, 80) : 128;
     for (int i = 0; i < cuadros; i++) {
         if (p + 16 > (int64_t)b.size()) return -1;
@@ -273,6 +276,8 @@ static int comprobar_objeto(const bytes &b, int tipo)
     case DAT_MIDI: return comprobar_midi(b);
     case DAT_FONT: return comprobar_fuente(b);
     case DAT_FLI: return comprobar_fli(b);
+    // Read as plain bytes, then used as 256 entries: a shorter one is read past its end.
+    case DAT_PALETTE: return b.size() >= sizeof(PALETTE) ? 0 : -1;
     case DAT_ID('X', 'M', ' ', ' '): case DAT_ID('I', 'T', ' ', ' '): case DAT_ID('S', '3', 'M', ' '):
         return comprobar_modulo(b, tipo);
     default: return 0;  // read by the library as plain bytes

@@ -122,12 +122,12 @@ void disparar_enemigo(struct enemigo *e)
 static void dejar_estela(const struct disparo_enemigo *d, const struct arma_enemigo *a)
 {
     for (int i = 0;; i++) {
-        int tope = azar_entre(a->est_cant_min, a->est_cant_max);
+        int tope = azar_entre(a->estela.est_cant_min, a->estela.est_cant_max);
         if (i >= tope)
             break;
         fixed x = fixadd(d->x, itofix(a->spr->w / 2));
         fixed y = fixadd(d->y, itofix(rand() % a->spr->h));
-        agregar_particula_estela(x, y, a);
+        agregar_particula_estela(x, y, &a->estela);
     }
 }
 

@@ -146,8 +146,8 @@ static void estela(const struct disparo_jugador *d, const struct arma_jugador *a
 {
     fixed px = fixadd(d->x, itofix(arma->spr->w / 2));
     fixed py = fixadd(d->y, itofix(arma->spr->h));
-    for (int i = 0; i < azar_entre(arma->est_cant_min, arma->est_cant_max); i++)
-        agregar_particula_estela(px, py, arma);
+    for (int i = 0; i < azar_entre(arma->estela.est_cant_min, arma->estela.est_cant_max); i++)
+        agregar_particula_estela(px, py, &arma->estela);
 }
 
 void mover_disparos_jugador(int arriba)

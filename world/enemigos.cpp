@@ -17,6 +17,7 @@
 #include "world/disparos_jugador.h"
 #include "world/explosiones.h"
 #include "world/juego.h"
+#include "world/jugador.h"
 #include "world/lista.h"
 #include "world/premios.h"
 #include "world/sonido.h"
@@ -112,7 +113,7 @@ static void premiar_derribo(struct enemigo *e, int ex, int ey, int w, int h)
     }
     if (c->premio_idx >= 0 && rand() % 100 + 1 < c->premio_prob)
         agregar_premio(c->premio_idx, e->x, e->y);
-    jugador.dinero += c->dinero;
+    sumar_dinero(c->dinero);
 }
 
 // Player shots against one enemy; each shot stops here, a dying enemy takes no more damage.
@@ -172,6 +173,22 @@ static void quemar_enemigo(struct enemigo *e, int ex, int ey, int w, int h)
     }
 }
 
+// Whether some step of the program draws a vertical speed other than 0 (azar_entre gives the
+// smaller bound up to one below the larger, or the bound itself when both are equal).
+static int programa_mueve_en_vertical(const struct nodo_ia *ia)
+{
+    if (!ia || !ia->pasos)
+        return 0;
+    for (int i = 0; i < ia->cant_pasos; i++) {
+        int a = ia->pasos[i].dy_min, b = ia->pasos[i].dy_max;
+        int menor = a < b ? a : b;
+        int mayor = a == b ? a : (a > b ? a : b) - 1;
+        if (menor != 0 || mayor != 0)
+            return 1;
+    }
+    return 0;
+}
+
 static void limitar_enemigo(struct enemigo *e, int arriba)
 {
     const struct clase_enemigo *c = &clases_enemigo[e->clase];
@@ -197,6 +214,12 @@ static void limitar_enemigo(struct enemigo *e, int arriba)
         }
     }
     else if (fixtoi(e->y) > arriba + MARGEN_INFERIOR) {
+        e->vida = -200;
+    }
+    // With the view stopped at the top, one wholly below it that never moves up or down can
+    // neither come back nor fall behind: it would hold the level's end for ever.
+    else if (arriba <= 0 && fixtoi(e->y) >= arriba + ALTO_BUFFER &&
+             !programa_mueve_en_vertical(e->ia)) {
         e->vida = -200;
     }
 }
@@ -233,7 +256,7 @@ void mover_enemigos(int arriba)
         if (bomba_activa && e->vida > 0) {
             e->vida -= rand() % 10 + 5;
             if (e->vida <= 0) {
-                jugador.dinero += c->dinero;
+                sumar_dinero(c->dinero);
                 e->vida = -1;
             }
         }

@@ -1,13 +1,13 @@
 // Explosions of the ground and air layers, and the spark bursts that go with them.
 #include "world/explosiones.h"
 
-#include <allegro/internal/aintern.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <vector>
 
+#include "startup/allegro_interno.h"
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/data.h"
@@ -44,11 +44,7 @@ void agregar_explosion(struct explosion **lista, fixed x, fixed y, fixed dx, fix
 // Big sprites cost too much at low detail.
 static int limitar_tam_explosion(int tam)
 {
-    if (tam > 150)
-        tam = 150;
-    if (nivel_detalle < 2 && tam > 50)
-        tam = 50;
-    return tam;
+    return limitar(tam, INT_MIN, nivel_detalle < 2 ? 50 : 150);
 }
 
 void poner_explosion(struct explosion **lista, int x, int y, int tam, int vida, fixed dec_escala)
@@ -62,12 +58,12 @@ void poner_explosion(struct explosion **lista, int x, int y, int tam, int vida, 
 
 void poner_explosion_grande(int x, int y, int cantidad, int tam, int grande)
 {
-    poner_chispas(x, y, 5, 5, 2 * tam, -1, 4, 3, NULL, cantidad);
+    poner_chispas(x, y, 5, 5, 2 * tam, -1, 4, PARTICULA_TRAZO, NULL, cantidad);
     poner_explosion(&explosiones_aire, x, y, tam, 2 * tam, 655);
     if (grande && nivel_detalle > 7) {
         for (int i = 0; i < 3; i++) {
             int vida = tam * azar_entre(2, 4);
-            poner_chispas(x, y, 5, 5, vida, -1, 4, 3, chispa[i], cantidad / 2);
+            poner_chispas(x, y, 5, 5, vida, -1, 4, PARTICULA_TRAZO, chispa[i], cantidad / 2);
         }
     }
 }

@@ -237,17 +237,6 @@ int acabar_nivel(int interactivo)
     return 0;
 }
 
-// Asked to end during play (SIGTERM): the program ends as it does from the title menu, with the
-// settings written, from the level loop's own thread.
-[[noreturn]] static void terminar_a_peticion(void)
-{
-    jugando = 0;
-    detener_musica();
-    remove_int(timer_fps);
-    remove_int(timer_velocidad);
-    exit(salvar_configuracion() == 0 ? 0 : 1);
-}
-
 void jugar(int continuar)
 {
     salir_juego = 0;
@@ -279,10 +268,9 @@ void jugar(int continuar)
             break;
         }
 
-        jugando = 1;
         while (!nivel_terminado && !salir_juego) {
-            if (fin_pedido)
-                terminar_a_peticion();
+            // Between two frames, where ending is safe.
+            atender_fin_pedido();
             while (contador_velocidad > 0) {
                 actualizar_juego();
                 contador_velocidad--;
@@ -294,19 +282,10 @@ void jugar(int continuar)
                 fps_max = f;
             if (f < fps_min && f > 0)
                 fps_min = f;
-            if (detalle_automatico) {
-                nivel_detalle = f / 3;
-                if (nivel_detalle > 10)
-                    nivel_detalle = 10;
-                if (nivel_detalle < 0)
-                    nivel_detalle = 0;
-            }
+            if (detalle_automatico)
+                nivel_detalle = ajuste_en_rango(&nivel_detalle, f / 3);
         }
 
-        jugando = 0;
-        // Asked just as the level ended.
-        if (fin_pedido)
-            terminar_a_peticion();
         acabar_nivel(-1);
     }
 

@@ -17,8 +17,9 @@
 
 int nave_destruida = 0;
 
-// The next-weapon key as it was at the last tick.
+// The next-weapon and bomb keys as they were at the last tick.
 static int arma_antes = 0;
+static int bomba_antes = 0;
 
 #define ACELERACION 0x28000     // 2.5 px per tick
 #define VELOCIDAD_MAXIMA 0xA0000 // 10.0
@@ -127,8 +128,11 @@ static int leer_teclado(void)
     arma_antes = arma;
     if (tecla_pulsada(teclado.sht))
         c |= CONTROL_DISPARO;
-    if (tecla_pulsada(teclado.bmb))
+    // Likewise one bomb per press, however long the key is held.
+    int bomba = tecla_pulsada(teclado.bmb);
+    if (bomba && !bomba_antes)
         c |= CONTROL_BOMBA;
+    bomba_antes = bomba;
     return c;
 }
 
@@ -202,15 +206,6 @@ void cambiar_arma_jugador(void)
     }
 }
 
-static fixed limitar(fixed v, fixed tope)
-{
-    if (v > tope)
-        return tope;
-    if (v < -tope)
-        return -tope;
-    return v;
-}
-
 static fixed frenar(fixed v)
 {
     if (v > 0)
@@ -233,7 +228,7 @@ static void humo_danos(int w, int h)
         int tam = azar_entre(3, 5);
         fixed dtam = decimas(azar_entre(5, 15));
         agregar_particula(fixadd(jugador.x, itofix(ox)), fixadd(jugador.y, itofix(oy)), pdx, pdy,
-                          vida, makecol(c, c, c), tam, 1, -1, dtam, NULL);
+                          vida, makecol(c, c, c), tam, PARTICULA_CIRCULO, -1, dtam, NULL);
     }
     for (int i = 0; i < rand() % 3 + 1; i++) {
         int ox = w / 2 + azar_entre(10, -10);
@@ -243,7 +238,7 @@ static void humo_danos(int w, int h)
         int vida = azar_entre(3, 10);
         int verde = rand() % 255;
         agregar_particula(fixadd(jugador.x, itofix(ox)), fixadd(jugador.y, itofix(oy)), pdx, pdy,
-                          vida, makecol(255, verde, 0), 1, 1, 0, 0, NULL);
+                          vida, makecol(255, verde, 0), 1, PARTICULA_CIRCULO, 0, 0, NULL);
     }
 }
 
@@ -282,8 +277,8 @@ void mover_jugador(int arriba)
     if (trampa_activa)
         jugador.energia = ENERGIA_MAXIMA;
 
-    jugador.dx = limitar(jugador.dx, VELOCIDAD_MAXIMA);
-    jugador.dy = limitar(jugador.dy, VELOCIDAD_MAXIMA);
+    jugador.dx = limitar(jugador.dx, -VELOCIDAD_MAXIMA, VELOCIDAD_MAXIMA);
+    jugador.dy = limitar(jugador.dy, -VELOCIDAD_MAXIMA, VELOCIDAD_MAXIMA);
     jugador.x = fixadd(jugador.x, jugador.dx);
     jugador.y = fixadd(jugador.y, jugador.dy);
     jugador.dx = frenar(jugador.dx);
@@ -343,16 +338,27 @@ void reiniciar_jugador_nivel(void)
     nave_destruida = 0;
     // A level's course depends on its own keys only.
     arma_antes = 0;
+    bomba_antes = 0;
     jugador.ammo[0] = 9999;
     if (trampa_activa)
-        jugador.dinero += 15000;
+        sumar_dinero(15000);
+}
+
+void poner_dinero_y_bombas(int dinero, int bombas)
+{
+    jugador.dinero = limitar(dinero, 0, INT_MAX);
+    jugador.bombas = limitar(bombas, 0, jugador.max_ammo);
+}
+
+void sumar_dinero(int cantidad)
+{
+    jugador.dinero = sumar_hasta(jugador.dinero, cantidad, INT_MAX);
 }
 
 void reiniciar_jugador_nuevo_juego(void)
 {
     poner_en_salida();
-    jugador.dinero = jugador.init_money;
-    jugador.bombas = jugador.init_bombas;
+    poner_dinero_y_bombas(jugador.init_money, jugador.init_bombas);
     jugador.energia = ENERGIA_MAXIMA;
     for (int k = 0; k < MAX_ARMAS_JUGADOR; k++)
         jugador.ammo[k] = 0;

@@ -14,8 +14,7 @@
 #define CONTROL_ARMA 32
 #define CONTROL_BOMBA 64
 
-// A whole ship's energy; at this energy or below the dying ship is destroyed.
-#define ENERGIA_MAXIMA 200
+// At this energy or below the dying ship is destroyed.
 #define ENERGIA_DESTRUIDA (-300)
 
 // Set in the tick the ship is destroyed and kept until the next level start, whatever energy a
@@ -28,5 +27,11 @@ void cambiar_arma_jugador(void);
 void dibujar_jugador(BITMAP *destino, int cam_x, int cam_y);
 void reiniciar_jugador_nivel(void);
 void reiniciar_jugador_nuevo_juego(void);
+
+// Money and bombs as a game starts with them, new (from the definitions) or loaded (from its
+// slot): money kept to 0..INT_MAX, bombs to 0..max_ammo.
+void poner_dinero_y_bombas(int dinero, int bombas);
+// Money paid to the player (a kill, a sale, the cheat): the sum stops at INT_MAX.
+void sumar_dinero(int cantidad);
 
 #endif

@@ -158,10 +158,7 @@ void dibujar_quemadura(BITMAP *destino, int x, int y, int radio)
 
 void agregar_enemigos_fila(int fila)
 {
-    if (fila < 0)
-        fila = 0;
-    if (fila > FILAS_MAPA - 1)
-        fila = FILAS_MAPA - 1;
+    fila = limitar(fila, 0, FILAS_MAPA - 1);
     for (int columna = 0; columna < COLUMNAS_MAPA; columna++) {
         int *celda = &enem_g[columna * FILAS_MAPA + fila];
         int k = *celda;

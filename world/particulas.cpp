@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "startup/config.h"
+#include "startup/estela.h"
 #include "world/lista.h"
 #include "world/trazos.h"
 
@@ -38,6 +39,19 @@ void agregar_particula(fixed x, fixed y, fixed dx, fixed dy, int vida, int color
     lista_particulas = p;
 }
 
+void agregar_particula_estela(fixed x, fixed y, const struct estela_arma *e)
+{
+    fixed dx = centesimas(azar_entre(e->est_dx_min, e->est_dx_max));
+    fixed dy = centesimas(azar_entre(e->est_dy_min, e->est_dy_max));
+    int vida = azar_entre(e->est_vida_min, e->est_vida_max);
+    int r = componente_color(azar_entre(e->est_color_r_min, e->est_color_r_max));
+    int g = componente_color(azar_entre(e->est_color_g_min, e->est_color_g_max));
+    int b = componente_color(azar_entre(e->est_color_b_min, e->est_color_b_max));
+    int tam = azar_entre(e->est_rad_min, e->est_rad_max);
+    int tipo = azar_entre(e->est_tipo_min, e->est_tipo_max);
+    agregar_particula(x, y, dx, dy, vida, makecol(r, g, b), tam, tipo, e->est_transp, 0, NULL);
+}
+
 void mover_particulas(int vx, int vy, int vw, int vh)
 {
     const fixed arriba = itofix(vy - MARGEN_PARTICULA);
@@ -57,6 +71,9 @@ void mover_particulas(int vx, int vy, int vw, int vh)
             p->angulo = 0;
         if (p->y < arriba || p->y > abajo || p->x < izquierda || p->x > derecha)
             p->vida = -1;
+        // A shape that draws nothing dies in its first tick and goes at the next, frame or none.
+        if (!p->spr && (p->tipo < 0 || p->tipo >= FORMAS_PARTICULA) && p->vida > 0)
+            p->vida = 0;
         if (p->vida < 0)
             return false;
         anticipo_particulas.guardar(p);
@@ -92,25 +109,24 @@ void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y)
         } else {
             int t = fixtoi(p->tam);
             switch (p->tipo) {
-            case 0:
+            case PARTICULA_PUNTO:
                 trazar_punto(destino, px, py, p->color);
                 break;
-            case 1:
+            case PARTICULA_CIRCULO:
                 trazar_circulo(destino, px, py, t, p->color);
                 break;
-            case 2:
+            case PARTICULA_CUADRO:
                 trazar_cuadro(destino, px, py, t, p->color);
                 break;
-            case 3:
+            case PARTICULA_TRAZO:
                 trazar_linea(destino, px, py, fixtoi(fixadd(p->x, p->dx)) - cam_x,
                      fixtoi(fixadd(p->y, p->dy)) - cam_y, p->color);
                 break;
-            case 4:
+            case PARTICULA_TRIANGULO:
                 trazar_triangulo(destino, px, py, px + t, py + t, px - t, py + t, p->color);
                 break;
             default:
-                // An unknown shape shows nothing and goes at the next tick.
-                p->vida = 0;
+                // Nothing: the tick has already marked it dead.
                 break;
             }
         }

@@ -6,6 +6,18 @@
 
 #include "startup/comun.h"
 
+// The shapes a particle without a sprite is drawn as (its tipo); any other shows nothing.
+enum forma_particula {
+    PARTICULA_PUNTO,
+    PARTICULA_CIRCULO,     // filled, tam the radius
+    PARTICULA_CUADRO,      // filled, tam the side, the position its top-left corner
+    PARTICULA_TRAZO,       // from the position to where the next tick takes it
+    PARTICULA_TRIANGULO,   // filled, apex at the position, tam its height and half base
+    FORMAS_PARTICULA
+};
+
+struct estela_arma;
+
 struct particula {
     fixed x, y;
     fixed dx, dy;
@@ -13,7 +25,7 @@ struct particula {
     fixed tam;
     fixed dtam;
     int color;
-    int tipo;      // 0 pixel, 1 circle, 2 square, 3 streak, 4 triangle
+    int tipo;      // a forma_particula, or anything from a definition
     int transp;
     BITMAP *spr;   // not owned
     fixed angulo;
@@ -29,22 +41,10 @@ void dibujar_particulas(BITMAP *destino, int cam_x, int cam_y);
 void liberar_particulas(void);
 
 // A colour component from a definition, kept to what makecol can take.
-inline int componente_color(int c) { return c < 0 ? 0 : (c > 255 ? 255 : c); }
+inline int componente_color(int c) { return limitar(c, 0, 255); }
 
 // One trail particle at (x, y) from a weapon's est_* ranges (player or enemy weapon), drawn in the
 // order speed x, y, life, red, green, blue, size, type.
-template <class Arma>
-void agregar_particula_estela(fixed x, fixed y, const Arma *a)
-{
-    fixed dx = centesimas(azar_entre(a->est_dx_min, a->est_dx_max));
-    fixed dy = centesimas(azar_entre(a->est_dy_min, a->est_dy_max));
-    int vida = azar_entre(a->est_vida_min, a->est_vida_max);
-    int r = componente_color(azar_entre(a->est_color_r_min, a->est_color_r_max));
-    int g = componente_color(azar_entre(a->est_color_g_min, a->est_color_g_max));
-    int b = componente_color(azar_entre(a->est_color_b_min, a->est_color_b_max));
-    int tam = azar_entre(a->est_rad_min, a->est_rad_max);
-    int tipo = azar_entre(a->est_tipo_min, a->est_tipo_max);
-    agregar_particula(x, y, dx, dy, vida, makecol(r, g, b), tam, tipo, a->est_transp, 0, NULL);
-}
+void agregar_particula_estela(fixed x, fixed y, const struct estela_arma *e);
 
 #endif

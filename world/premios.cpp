@@ -39,17 +39,6 @@ struct nodo_premio *agregar_premio(int tipo, fixed x, fixed y)
     return p;
 }
 
-// a + b, then at most tope; a huge amount from the definitions cannot overflow.
-static int sumar_hasta(int a, int b, int tope)
-{
-    long long s = (long long)a + b;
-    if (s > tope)
-        s = tope;
-    if (s < INT_MIN)
-        s = INT_MIN;
-    return (int)s;
-}
-
 static void dar_premio(const struct premio *c)
 {
     if (c->premiar == -2) {

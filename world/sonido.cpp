@@ -7,19 +7,10 @@
 
 AL_DUH_PLAYER *reproductor_musica = NULL;
 
-// Shots and explosions can sit off the play area: the library wants 0..255.
-static int limitar_pan(int pan)
-{
-    if (pan < 0)
-        return 0;
-    if (pan > 255)
-        return 255;
-    return pan;
-}
-
 int pan_sonido_x(int x)
 {
-    return limitar_pan(x * 255 / ANCHO_NIVEL);
+    // Shots and explosions can sit off the play area: the library wants 0..255.
+    return limitar(x * 255 / ANCHO_NIVEL, 0, 255);
 }
 
 int volumen_efecto(int volumen)
@@ -39,7 +30,7 @@ void reproducir_sonido(SAMPLE *spl, int volumen, int pan, int frecuencia)
     int v = volumen_efecto(volumen);
     if (v <= 0)
         return;
-    play_sample(spl, v, limitar_pan(pan), frecuencia, 0);
+    play_sample(spl, v, limitar(pan, 0, 255), frecuencia, 0);
 }
 
 void reproducir_sonido_x(int x, SAMPLE *spl, int volumen, int frecuencia)

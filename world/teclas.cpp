@@ -27,58 +27,47 @@ static void reiniciar_contadores(void)
     contador_cuadros = 0;
 }
 
-// An Esc that closes a dialog is still down when the dialog returns, and would open the in-game
-// menu at the next test: its entry is put back as it was before the dialog.
-static int esc_antes = 0;
+// Set by the in-game menu's Configuration: the configuration test that follows opens it in this
+// same tick, as F5 would.
+static int pedir_configuracion = 0;
 
-static void antes_del_dialogo(void)
+// Runs a dialog during play, with the music paused and the game dimmed under it when pausar is
+// non-zero, then puts them back and zeroes the counters. An Esc that closes the dialog is still
+// down when it returns, and would open the in-game menu at the next test: its entry is put back
+// as it was before the dialog.
+static void en_dialogo(int (*dialogo)(void), int pausar)
 {
-    esc_antes = key[KEY_ESC];
-}
-
-static void despues_del_dialogo(void)
-{
+    if (pausar) {
+        pausar_musica();
+        set_palette(paleta_oscura);
+    }
+    clear_keybuf();
+    int esc_antes = key[KEY_ESC];
+    dialogo();
     clear_keybuf();
     key[KEY_ESC] = esc_antes;
-}
-
-// Back to play after a dialog.
-static void volver_al_juego(void)
-{
     reiniciar_contadores();
-    reanudar_musica();
-    set_palette(pal_game);
+    if (pausar) {
+        // The configuration may have changed the volume.
+        ajustar_volumen_musica();
+        reanudar_musica();
+        set_palette(pal_game);
+    }
 }
 
-static void pausa(void)
+static int alerta_pausa(void)
 {
-    pausar_musica();
-    key[KEY_PAUSE] = 0;
-    key[KEY_P] = 0;
-    clear_keybuf();
-    set_palette(paleta_oscura);
-    antes_del_dialogo();
-    alerta_traducida("Pause", NULL, "Continue", NULL);
-    despues_del_dialogo();
-    key[KEY_PAUSE] = 0;
-    key[KEY_P] = 0;
-    volver_al_juego();
+    return alerta_traducida("Pause", NULL, "Continue", NULL);
 }
 
-static void menu_juego(void)
+static int menu_juego(void)
 {
     DIALOG d[5];
     COPIAR_PLANTILLA(d, dialogo_menu_juego);
-    pausar_musica();
     preparar_dialogo(d, 1);
-    key[KEY_ESC] = 0;
-    clear_keybuf();
-    set_palette(paleta_oscura);
-    antes_del_dialogo();
     switch (correr_popup(d, 0)) {
     case 1:
-        // The configuration test below picks it up in this same tick.
-        key[KEY_F5] = 255;
+        pedir_configuracion = 1;
         break;
     case 2:
         if (alerta_traducida("Exit game", NULL, "Yes", "No") == 1)
@@ -87,53 +76,56 @@ static void menu_juego(void)
     default:
         break;
     }
-    despues_del_dialogo();
-    volver_al_juego();
+    return D_O_K;
+}
+
+// The screen as last shown, saved before the alert covers it.
+static int captura(void)
+{
+    int r = capturar_pantalla("solv");
+    const char *aviso = r == CAPTURA_HECHA        ? "Screen captured!"
+                        : r == CAPTURA_SIN_NOMBRE ? "No free name for the screenshot!"
+                                                  : "The screenshot could not be saved!";
+    return correr_alerta(aviso, NULL, NULL, "OK", NULL, 0, 0);
+}
+
+static void pausa(void)
+{
+    key[KEY_PAUSE] = 0;
+    key[KEY_P] = 0;
+    en_dialogo(alerta_pausa, 1);
+    key[KEY_PAUSE] = 0;
+    key[KEY_P] = 0;
 }
 
 static void configuracion(void)
 {
     int musica_antes = quiere_musica;
-    pausar_musica();
-    set_palette(paleta_oscura);
     key[KEY_F5] = 0;
-    clear_keybuf();
-    antes_del_dialogo();
-    configurar_juego();
-    despues_del_dialogo();
-    reiniciar_contadores();
-    ajustar_volumen_musica();
-    reanudar_musica();
-    set_palette(pal_game);
-    // Switched off it stays off; switched on it starts the level's module from the beginning.
-    if (quiere_musica != musica_antes) {
+    pedir_configuracion = 0;
+    en_dialogo(configurar_juego, 1);
+    // Switched off it stays off; switched on it starts the level's module from the beginning. On
+    // and off compare as such: the file may hold 1 where the dialog stores -1.
+    if (!quiere_musica != !musica_antes) {
         detener_musica();
         reproducir_musica(info_nivel.musica);
     }
-}
-
-static void ayuda(void)
-{
-    pausar_musica();
-    set_palette(paleta_oscura);
-    key[KEY_F1] = 0;
-    clear_keybuf();
-    antes_del_dialogo();
-    mostrar_ayuda();
-    despues_del_dialogo();
-    volver_al_juego();
 }
 
 void procesar_teclas_calientes(void)
 {
     if (key[KEY_PAUSE] || key[KEY_P])
         pausa();
-    if (key[KEY_ESC])
-        menu_juego();
-    if (key[KEY_F5])
+    if (key[KEY_ESC]) {
+        key[KEY_ESC] = 0;
+        en_dialogo(menu_juego, 1);
+    }
+    if (key[KEY_F5] || pedir_configuracion)
         configuracion();
-    if (key[KEY_F1])
-        ayuda();
+    if (key[KEY_F1]) {
+        key[KEY_F1] = 0;
+        en_dialogo(mostrar_ayuda, 1);
+    }
     if (key[KEY_F11]) {
         // 1, not -1: the settings file keeps it so.
         quiere_debug = quiere_debug == 0 ? 1 : 0;
@@ -141,13 +133,7 @@ void procesar_teclas_calientes(void)
     }
     if (key[KEY_F12]) {
         key[KEY_F12] = 0;
-        clear_keybuf();
-        // The screen as last shown, before the alert covers it; music and palette untouched.
-        int r = capturar_pantalla("solv");
-        const char *aviso = r == CAPTURA_HECHA        ? "Screen captured!"
-                            : r == CAPTURA_SIN_NOMBRE ? "No free name for the screenshot!"
-                                                      : "The screenshot could not be saved!";
-        correr_alerta(aviso, NULL, NULL, "OK", NULL, 0, 0);
-        reiniciar_contadores();
+        // Music and palette untouched: the picture is the game as shown.
+        en_dialogo(captura, 0);
     }
 }

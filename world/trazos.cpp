@@ -8,12 +8,13 @@
 // in the colour table that many times (translucent mode), inside the clip rectangle.
 #include "world/trazos.h"
 
-#include <allegro/internal/aintern.h>
 #include <stdint.h>
 #include <string.h>
 
 #include <unordered_map>
 #include <vector>
+
+#include "startup/allegro_interno.h"
 
 // Shapes reach this far from their first vertex (a rain wedge up to 12 by 18); larger ones go
 // to the library.

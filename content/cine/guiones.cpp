@@ -1,5 +1,7 @@
 #include "cine/guiones.h"
 
+#include <algorithm>
+
 // A text box across the bottom of the screen, framed like the game's dialogs.
 static std::string caja(int y0, int y1)
 {
@@ -166,14 +168,17 @@ std::string guion_intro(int i)
     return s;
 }
 
-std::string guion_nivel_in(int nivel, int i)
+std::string guion_nivel_in(int nivel, int i, int ancho_jefe, int alto_jefe)
 {
     const lugar &l = lugares[nivel - 1];
     const bool es = i == 1;
     std::string s = "# Briefing of level " + std::to_string(nivel) + "\n";
     s += "cls 0 0 0\nset_palette paleta\nblit 20 20 lugar\nrect 19 19 620 320 90 130 190\n";
-    // The target marked on the map, its sprite beside the crosshair.
-    s += "sprite 440 80 jefe\nline 400 150 436 150 255 60 40\nline 300 150 340 150 255 60 40\n";
+    // The target marked on the map, its sprite beside the crosshair and inside the map (20..619
+    // across, 20..319 down) however big the boss is.
+    int jx = std::min(440, 610 - ancho_jefe), jy = std::max(30, std::min(150 - alto_jefe / 2, 310 - alto_jefe));
+    s += "sprite " + std::to_string(jx) + " " + std::to_string(jy) + " jefe\n";
+    s += "line 400 150 " + std::to_string(jx - 4) + " 150 255 60 40\nline 300 150 340 150 255 60 40\n";
     s += "rect 340 100 400 200 255 60 40\nplay_sample aviso 200 128 800\n";
     s += caja(330, 469);
     s += "text_font letra\ntext_color 255 220 120\nlocate 36 340 568\n";
@@ -217,9 +222,10 @@ std::string guion_game_over(int i)
     s += "blit 0 0 rojo\nset_palette paleta\n";
     s += "text_font letra\ntext_color 255 80 40\n";
     s += es ? "echo_centre_xy FIN DEL JUEGO\n" : "echo_centre_xy GAME OVER\n";
+    // Two centred lines: a centred text is placed by its whole length and wraps under itself.
     s += "text_font\ntext_color 220 200 200\nlocate 60 290 520\n";
-    s += es ? "echo_centre_x La ultima nave de Solvane ha caido. La resistencia esperara a otro piloto.\n"
-            : "echo_centre_x The last ship of Solvane is down. The resistance will wait for another pilot.\n";
+    s += es ? "echo_centre_x La ultima nave de Solvane ha caido.\necho_centre_x La resistencia esperara a otro piloto.\n"
+            : "echo_centre_x The last ship of Solvane is down.\necho_centre_x The resistance will wait for another pilot.\n";
     s += "rest 6000\nfade_out 4\n";
     // Black in every palette: index 0 under the library's default palette too.
     s += "blit 0 0 negro\nset_palette_default\n";

@@ -8,7 +8,8 @@
 #define NUM_LUGARES 6
 
 std::string guion_intro(int idioma);
-std::string guion_nivel_in(int nivel, int idioma);
+// The boss's picture is ancho_jefe by alto_jefe pixels.
+std::string guion_nivel_in(int nivel, int idioma, int ancho_jefe, int alto_jefe);
 std::string guion_nivel_out(int nivel, int idioma);
 std::string guion_game_over(int idioma);
 

@@ -290,14 +290,16 @@ int main(int argc, char **argv)
         std::vector<uint8_t> flc = animar_vuelo(fondo, nave, bala, caza, explo, sonidos);
         std::string r_flc = guardar_binario(lista, ("vuelo_" + std::to_string(n) + ".flc").c_str(), flc.data(), flc.size());
         std::string r_snd = guardar_texto(lista, ("vuelo_" + std::to_string(n) + ".txt").c_str(), sonidos);
-        std::string jefe = de_area("enemigos", bmp(spr_enemigo(clase_jefe(n), 0)));
+        std::string jefe = bmp(spr_enemigo(clase_jefe(n), 0));
+        BITMAP *jefe_bmp = leer("enemigos", jefe);
 
         std::string in = dat_cine_in(n);
         comunes(in.c_str());
         listar(in.c_str(), "BMP", "lugar", r_lugar);
-        listar(in.c_str(), "BMP", "jefe", jefe);
-        listar(in.c_str(), "DATA", "guion_txt_en", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_en.txt").c_str(), guion_nivel_in(n, 0)));
-        listar(in.c_str(), "DATA", "guion_txt_es", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_es.txt").c_str(), guion_nivel_in(n, 1)));
+        listar(in.c_str(), "BMP", "jefe", de_area("enemigos", jefe));
+        listar(in.c_str(), "DATA", "guion_txt_en", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_en.txt").c_str(), guion_nivel_in(n, 0, jefe_bmp->w, jefe_bmp->h)));
+        listar(in.c_str(), "DATA", "guion_txt_es", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_es.txt").c_str(), guion_nivel_in(n, 1, jefe_bmp->w, jefe_bmp->h)));
+        destroy_bitmap(jefe_bmp);
 
         std::string out = dat_cine_out(n);
         comunes(out.c_str());

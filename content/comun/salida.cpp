@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "startup/estela.h"
+
 void iniciar_generador()
 {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -70,6 +72,16 @@ std::string guardar_binario(manifiesto &m, const char *archivo, const void *dato
 std::string guardar_texto(manifiesto &m, const char *archivo, const std::string &texto)
 {
     return guardar_binario(m, archivo, texto.data(), texto.size());
+}
+
+std::string lineas_estela(const estela_arma &e)
+{
+    std::string s;
+#define LINEA_ESTELA(campo, defecto_jugador, defecto_enemigo, minimo, maximo) \
+    s += std::string(#campo " = ") + std::to_string(e.campo) + "\n";
+    CAMPOS_ESTELA(LINEA_ESTELA)
+#undef LINEA_ESTELA
+    return s;
 }
 
 static void poner16(std::vector<uint8_t> &v, uint32_t x) { v.push_back(x & 255); v.push_back((x >> 8) & 255); }

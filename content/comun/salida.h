@@ -31,6 +31,11 @@ std::string guardar_binario(manifiesto &m, const char *archivo, const void *dato
 std::string guardar_wav(manifiesto &m, const char *archivo, const std::vector<float> &muestras,
                         int frecuencia);
 
+// The trail keys of a weapon section, one "key = value" line each, from the game's own list of
+// them (startup/estela.h), in the order the game reads them.
+struct estela_arma;
+std::string lineas_estela(const estela_arma &e);
+
 // Deterministic random numbers for generators (never rand(), so output is stable).
 struct azar_gen { uint32_t s; };
 uint32_t azar_u32(azar_gen &g);

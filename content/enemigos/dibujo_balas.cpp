@@ -51,8 +51,8 @@ BITMAP *dibujar_bala(int estilo)
         misil(l, c, 4, H - 1.5f, 1.5f, 0);
         tenir_color(l, forma_rect(l, 0, 0, W, H), violeta, 0.6f);   // enemy colours, not the ground's red
         break;
-    case 7:
-        pintar(l, forma_elipse(l, c, H / 2, W / 2 - 1, H / 2 - 1), R(RAMPA_GRIS, 0.15), 0, 2, DOMO, 2, 0.6f);
+    case 7:   // a violet casing round the fuse: a grey one melts into concrete and stone
+        pintar(l, forma_elipse(l, c, H / 2, W / 2 - 1, H / 2 - 1), R(RAMPA_MAGENTA, 0.4), 0, 2, DOMO, 2, 0.6f);
         brillar(l, forma_elipse(l, c, H / 2, W / 2 - 1.8f, H / 2 - 1.8f), blanco, magenta, 1.2f);
         break;
     case 8:
@@ -63,12 +63,11 @@ BITMAP *dibujar_bala(int estilo)
         pintar(l, forma_elipse(l, c, H * 0.42f, W / 2 - 1, H * 0.42f - 1), R(RAMPA_GRIS, 0.55), 0, 3, DOMO, 3, 0.7f);
         brillar(l, forma_elipse(l, c, H - 4, W / 2 - 1.5f, 3.2f), blanco, magenta, 2);
         break;
-    case 10: {
+    case 10: {   // glowing spikes round a hot core: pale grey ones vanished on concrete and stone
         forma puas = forma_trazo(l, 1, H / 2, W - 1, H / 2, 1.6f);
         forma_unir(puas, forma_trazo(l, c, 1, c, H - 1, 1.6f));
-        pintar(l, puas, R(RAMPA_GRIS, 0.55), 0, 1, DOMO, 1, 0.6f);
-        pintar(l, forma_elipse(l, c, H / 2, 3.4f, 3.4f), R(RAMPA_GRIS, 0.3), 1, 2, DOMO, 2, 0.6f);
-        brillar(l, forma_elipse(l, c, H / 2, 2, 2), blanco, rosa, 1);
+        brillar(l, puas, rosa, violeta, 1);
+        brillar(l, forma_elipse(l, c, H / 2, 3.4f, 3.4f), blanco, magenta, 1.6f);
         break;
     }
     case 11: bola(l, blanco, violeta); break;

@@ -160,17 +160,7 @@ static std::string texto_enemigos()
         s += "vx = " + decimal(a.vx) + "\nvy = " + decimal(a.vy) + "\n";
         snprintf(b, sizeof b, "vida = %d\npunch = %d\nt = %d\n", a.vida, a.punch, a.t);
         s += b;
-        snprintf(b, sizeof b,
-                 "est_vida_min = %d\nest_vida_max = %d\nest_cant_min = %d\nest_cant_max = %d\n"
-                 "est_color_r_min = %d\nest_color_r_max = %d\nest_color_g_min = %d\nest_color_g_max = %d\n"
-                 "est_color_b_min = %d\nest_color_b_max = %d\n",
-                 e.vida_min, e.vida_max, e.cant_min, e.cant_max, e.r_min, e.r_max, e.g_min, e.g_max, e.b_min, e.b_max);
-        s += b;
-        snprintf(b, sizeof b,
-                 "est_dx_min = %d\nest_dx_max = %d\nest_dy_min = %d\nest_dy_max = %d\nest_tipo_min = %d\n"
-                 "est_tipo_max = %d\nest_rad_min = %d\nest_rad_max = %d\nest_transp = %d\n",
-                 e.dx_min, e.dx_max, e.dy_min, e.dy_max, e.tipo_min, e.tipo_max, e.rad_min, e.rad_max, e.transp);
-        s += b;
+        s += lineas_estela(e);
     }
     return s;
 }

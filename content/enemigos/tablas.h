@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "startup/estela.h"
+
 // One enemy class: section [ENEMIGO_k] of "enemigos".
 struct def_clase {
     const char *papel;  // what it is, for the reader
@@ -27,11 +29,8 @@ struct def_arma {
     int estela;
 };
 
-struct def_estela {
-    int vida_min, vida_max, cant_min, cant_max;
-    int r_min, r_max, g_min, g_max, b_min, b_max;
-    int dx_min, dx_max, dy_min, dy_max, tipo_min, tipo_max, rad_min, rad_max, transp;
-};
+// The game's own trail record: its keys are written from the list the game reads them by.
+typedef estela_arma def_estela;
 
 // One AI step, in the order of the program text.
 struct def_paso { int dx_min, dx_max, dy_min, dy_max, arma, duracion; };

@@ -5,76 +5,109 @@
 #include <math.h>
 #include <stdio.h>
 
+#include "startup/estela.h"
+
 // Shot shapes.
 enum { FORMA_PULSO, FORMA_BALA, FORMA_BOLA, FORMA_RAYO, FORMA_TRIDENTE, FORMA_MEDIALUNA, FORMA_ESTRELLA,
        FORMA_CHISPA, FORMA_LANZA, FORMA_PROYECTIL };
 // Shop picture: what sits at the muzzle end of the gun.
 enum { BOCA_CANONES, BOCA_EMISOR, BOCA_BOBINAS, BOCA_ESFERA };
 
-struct estela {
-    int vida_min, vida_max, cant_min, cant_max;
-    int r_min, r_max, g_min, g_max, b_min, b_max;
-    int dx_min, dx_max, dy_min, dy_max, tipo_min, tipo_max, rad_min, rad_max, transp;
-};
-
+// The numbers of a section [ARMA_i] of "jugador" but its trail, named by their keys.
 struct def_arma {
-    const char *corto;        // desc_short, at most 20 characters
-    const char *desc;
+    const char *desc_short;   // at most 20 characters
     int precio, cant_ammo, cant_ammo_max;
     double vx, vy;
     int vida, punch, firerate, t;
-    estela est;
+};
+
+// The game's own trail record: its keys are written from the list the game reads them by.
+typedef estela_arma estela;
+
+// The shot sprite and the shop picture.
+struct aspecto_arma {
     int forma, ancho, alto, rampa_brillo;   // shot sprite
-    int boca, canones, rampa_cuerpo;        // shop picture
+    int boca, canones, rampa_cuerpo;        // shop picture: what sits at the muzzle, barrels, body
     double largo;                           // barrel length, 0..1
 };
 
+// Weapon 0, the basic gun, is not for sale and never runs dry. A maximum is a whole number of
+// purchases, so that the shop can fill it.
 static const def_arma armas[15] = {
-    {"Blaster", "Standard pulse gun. Weak but it never runs dry.", -1, 0, 9999, 0.0, -12.0, 45, 4, 4, 0,
-     {3, 7, 0, 2, 0, 60, 170, 255, 220, 255, -15, 15, 40, 120, 0, 1, 1, 2, 1},
-     FORMA_PULSO, 4, 10, RAMPA_AMARILLO, BOCA_CANONES, 1, RAMPA_ACERO, 0.55},
-    {"Twin", "Twin cannon. Two parallel streams of shells from the wing roots.", 150, 200, 999, 0.0,
-     -13.0, 40, 3, 5, 3, {2, 5, 0, 2, 255, 255, 120, 220, 0, 40, -10, 10, 60, 140, 0, 0, 1, 1, 0},
-     FORMA_BALA, 3, 10, RAMPA_FUEGO, BOCA_CANONES, 2, RAMPA_GRIS, 0.7},
-    {"Spread", "Spread gun. Three pellets fan out to cover the whole sky.", 250, 150, 900, 1.5, -11.0, 40,
-     2, 6, 2, {3, 6, 0, 2, 40, 120, 220, 255, 40, 100, -20, 20, 40, 100, 1, 1, 1, 2, 1},
-     FORMA_BOLA, 6, 6, RAMPA_VERDE, BOCA_CANONES, 3, RAMPA_OLIVA, 0.45},
-    {"Scatter", "Scatter gun. A fast hail of pellets thrown at random angles.", 350, 300, 1500, 2.0, -12.0,
-     35, 3, 2, 1, {2, 4, 0, 1, 230, 255, 200, 255, 40, 120, -10, 10, 30, 80, 0, 0, 1, 1, 0},
-     FORMA_BOLA, 5, 5, RAMPA_AMARILLO, BOCA_CANONES, 4, RAMPA_OXIDO, 0.35},
-    {"Vulcan", "Vulcan gatling. Fires every tick and sprays tracers wide.", 450, 600, 3000, 0.0, -16.0, 30,
-     2, 1, 4, {2, 4, 0, 1, 255, 255, 200, 255, 60, 140, -5, 5, 100, 200, 3, 3, 1, 1, 0},
-     FORMA_BALA, 2, 12, RAMPA_AMARILLO, BOCA_CANONES, 6, RAMPA_GRIS, 0.8},
-    {"Laser", "Laser. A thin red beam that crosses the screen in a blink.", 600, 250, 1500, 0.0, -22.0, 25,
-     5, 3, 0, {3, 6, 1, 3, 255, 255, 30, 90, 120, 220, -10, 10, 10, 60, 3, 3, 1, 1, 1},
-     FORMA_RAYO, 3, 26, RAMPA_MAGENTA, BOCA_EMISOR, 1, RAMPA_ACERO, 0.9},
-    {"Trident", "Trident. Three heavy bolts forward and from both wing tips.", 800, 200, 1200, 0.0, -14.0,
-     40, 5, 5, 5, {3, 8, 1, 2, 60, 140, 230, 255, 60, 140, -20, 20, 30, 90, 1, 2, 1, 2, 1},
-     FORMA_TRIDENTE, 7, 14, RAMPA_VERDE, BOCA_CANONES, 3, RAMPA_ACERO, 0.75},
-    {"Pulse", "Pulse cannon. A slow, massive energy bolt that smashes armour.", 1000, 100, 600, 0.0, -9.0, 60,
-     14, 10, 0, {5, 12, 1, 3, 40, 100, 120, 200, 230, 255, -30, 30, 20, 80, 1, 1, 2, 4, 1},
-     FORMA_PULSO, 10, 18, RAMPA_VERDE, BOCA_EMISOR, 1, RAMPA_CASCO, 0.6},
-    {"Flak", "Flak battery. Eight shells burst in a wide wall of fire.", 1300, 120, 700, 1.5, -10.0, 28, 4,
-     8, 6, {3, 7, 0, 2, 200, 255, 90, 170, 0, 40, -25, 25, 20, 80, 1, 2, 1, 2, 0},
-     FORMA_PROYECTIL, 6, 8, RAMPA_FUEGO, BOCA_CANONES, 4, RAMPA_OLIVA, 0.5},
-    {"Wave", "Wave gun. Three wide crescents of force sweep ahead.", 1600, 150, 900, 2.5, -12.0, 40, 6, 6, 2,
-     {3, 8, 1, 2, 60, 140, 220, 255, 230, 255, -30, 30, 20, 60, 1, 1, 1, 2, 1},
-     FORMA_MEDIALUNA, 16, 6, RAMPA_AMARILLO, BOCA_EMISOR, 2, RAMPA_ACERO, 0.4},
-    {"Plasma", "Plasma thrower. A ball of star-hot plasma that melts anything.", 2000, 80, 500, 0.0, -10.0, 55,
-     20, 9, 0, {6, 14, 2, 4, 230, 255, 60, 160, 220, 255, -40, 40, 20, 90, 1, 1, 2, 4, 1},
-     FORMA_BOLA, 14, 14, RAMPA_MAGENTA, BOCA_ESFERA, 1, RAMPA_PURPURA, 0.5},
-    {"Ion storm", "Ion storm. Eight crackling sparks tear through formations.", 2500, 120, 700, 2.5, -13.0, 35,
-     6, 6, 6, {2, 6, 1, 2, 120, 200, 200, 255, 240, 255, -40, 40, -20, 40, 0, 4, 1, 2, 1},
-     FORMA_CHISPA, 8, 10, RAMPA_AMARILLO, BOCA_BOBINAS, 1, RAMPA_ACERO, 0.6},
-    {"Rail gun", "Rail gun. A magnetic slug at terrible speed: one shot, one kill.", 3000, 60, 400, 0.0, -30.0,
-     20, 30, 12, 0, {4, 9, 2, 4, 170, 240, 230, 255, 240, 255, -5, 5, 0, 20, 3, 3, 1, 1, 1},
-     FORMA_LANZA, 3, 34, RAMPA_NIEVE, BOCA_BOBINAS, 2, RAMPA_GRIS, 1.0},
-    {"Nova", "Nova projector. Three blazing stars in a tight volley.", 3800, 90, 500, 0.0, -12.0, 45, 14, 7, 5,
-     {4, 9, 1, 3, 240, 255, 200, 255, 40, 160, -40, 40, 10, 70, 1, 4, 1, 3, 1},
-     FORMA_ESTRELLA, 12, 12, RAMPA_AMARILLO, BOCA_ESFERA, 1, RAMPA_ORO, 0.55},
-    {"Annihilator", "Annihilator. Eight violet lances: nothing stands in front of it.", 5000, 60, 400, 2.0,
-     -15.0, 40, 18, 6, 6, {4, 10, 1, 3, 160, 230, 60, 140, 230, 255, -30, 30, 20, 80, 1, 4, 1, 3, 1},
-     FORMA_LANZA, 8, 20, RAMPA_PURPURA, BOCA_ESFERA, 3, RAMPA_PURPURA, 0.8},
+    // desc_short   precio  cant_ammo  cant_ammo_max   vx     vy  vida  punch  firerate  t
+    {"Blaster",         -1,         0,          9999, 0.0, -12.0,   45,     4,        4, 0},
+    {"Twin",           150,       200,          1000, 0.0, -13.0,   40,     3,        5, 3},
+    {"Spread",         250,       150,           900, 1.5, -11.0,   40,     2,        6, 2},
+    {"Scatter",        350,       300,          1500, 2.0, -12.0,   35,     3,        2, 1},
+    {"Vulcan",         450,       600,          3000, 0.0, -16.0,   30,     2,        1, 4},
+    {"Laser",          600,       250,          1500, 0.0, -22.0,   25,     5,        3, 0},
+    {"Trident",        800,       200,          1200, 0.0, -14.0,   40,     5,        5, 5},
+    {"Pulse",         1000,       100,           600, 0.0,  -9.0,   60,    14,       10, 0},
+    {"Flak",          1300,       120,           720, 1.5, -10.0,   28,     4,        8, 6},
+    {"Wave",          1600,       150,           900, 2.5, -12.0,   40,     6,        6, 2},
+    {"Plasma",        2000,        80,           480, 0.0, -10.0,   55,    20,        9, 0},
+    {"Ion storm",     2500,       120,           720, 2.5, -13.0,   35,     6,        6, 6},
+    {"Rail gun",      3000,        60,           420, 0.0, -30.0,   20,    30,       12, 0},
+    {"Nova",          3800,        90,           540, 0.0, -12.0,   45,    14,        7, 5},
+    {"Annihilator",   5000,        60,           420, 2.0, -15.0,   40,    18,        6, 6},
+};
+
+// Each pair is the _min and _max of the key (est_vida_min, est_vida_max, ...).
+static const estela estelas[15] = {
+    // vida cant  color_r   color_g   color_b   dx       dy        tipo  rad   transp
+    {3, 7,  0, 2, 0, 60,    170, 255, 220, 255, -15, 15, 40, 120,  0, 1, 1, 2,      1},  // Blaster
+    {2, 5,  0, 2, 255, 255, 120, 220, 0, 40,    -10, 10, 60, 140,  0, 0, 1, 1,      0},  // Twin
+    {3, 6,  0, 2, 40, 120,  220, 255, 40, 100,  -20, 20, 40, 100,  1, 1, 1, 2,      1},  // Spread
+    {2, 4,  0, 1, 230, 255, 200, 255, 40, 120,  -10, 10, 30, 80,   0, 0, 1, 1,      0},  // Scatter
+    {2, 4,  0, 1, 255, 255, 200, 255, 60, 140,  -5, 5,   100, 200, 3, 3, 1, 1,      0},  // Vulcan
+    {3, 6,  1, 3, 255, 255, 30, 90,   120, 220, -10, 10, 10, 60,   3, 3, 1, 1,      1},  // Laser
+    {3, 8,  1, 2, 60, 140,  230, 255, 60, 140,  -20, 20, 30, 90,   1, 2, 1, 2,      1},  // Trident
+    {5, 12, 1, 3, 40, 100,  120, 200, 230, 255, -30, 30, 20, 80,   1, 1, 2, 4,      1},  // Pulse
+    {3, 7,  0, 2, 200, 255, 90, 170,  0, 40,    -25, 25, 20, 80,   1, 2, 1, 2,      0},  // Flak
+    {3, 8,  1, 2, 60, 140,  220, 255, 230, 255, -30, 30, 20, 60,   1, 1, 1, 2,      1},  // Wave
+    {6, 14, 2, 4, 230, 255, 60, 160,  220, 255, -40, 40, 20, 90,   1, 1, 2, 4,      1},  // Plasma
+    {2, 6,  1, 2, 120, 200, 200, 255, 240, 255, -40, 40, -20, 40,  0, 4, 1, 2,      1},  // Ion storm
+    {4, 9,  2, 4, 170, 240, 230, 255, 240, 255, -5, 5,   0, 20,    3, 3, 1, 1,      1},  // Rail gun
+    {4, 9,  1, 3, 240, 255, 200, 255, 40, 160,  -40, 40, 10, 70,   1, 4, 1, 3,      1},  // Nova
+    {4, 10, 1, 3, 160, 230, 60, 140,  230, 255, -30, 30, 20, 80,   1, 4, 1, 3,      1},  // Annihilator
+};
+
+static const aspecto_arma aspectos[15] = {
+    // forma          ancho  alto  rampa_brillo    boca          canones  rampa_cuerpo   largo
+    {FORMA_PULSO,         4,   10, RAMPA_AMARILLO, BOCA_CANONES,       1, RAMPA_ACERO,    0.55},  // Blaster
+    {FORMA_BALA,          3,   10, RAMPA_FUEGO,    BOCA_CANONES,       2, RAMPA_GRIS,      0.7},  // Twin
+    {FORMA_BOLA,          6,    6, RAMPA_VERDE,    BOCA_CANONES,       3, RAMPA_OLIVA,    0.45},  // Spread
+    {FORMA_BOLA,          5,    5, RAMPA_AMARILLO, BOCA_CANONES,       4, RAMPA_OXIDO,    0.35},  // Scatter
+    {FORMA_BALA,          2,   12, RAMPA_AMARILLO, BOCA_CANONES,       6, RAMPA_GRIS,      0.8},  // Vulcan
+    {FORMA_RAYO,          3,   26, RAMPA_MAGENTA,  BOCA_EMISOR,        1, RAMPA_ACERO,     0.9},  // Laser
+    {FORMA_TRIDENTE,      7,   14, RAMPA_VERDE,    BOCA_CANONES,       3, RAMPA_ACERO,    0.75},  // Trident
+    {FORMA_PULSO,        10,   18, RAMPA_VERDE,    BOCA_EMISOR,        1, RAMPA_CASCO,     0.6},  // Pulse
+    {FORMA_PROYECTIL,     6,    8, RAMPA_FUEGO,    BOCA_CANONES,       4, RAMPA_OLIVA,     0.5},  // Flak
+    {FORMA_MEDIALUNA,    16,    6, RAMPA_AMARILLO, BOCA_EMISOR,        2, RAMPA_ACERO,     0.4},  // Wave
+    {FORMA_BOLA,         14,   14, RAMPA_MAGENTA,  BOCA_ESFERA,        1, RAMPA_PURPURA,   0.5},  // Plasma
+    {FORMA_CHISPA,        8,   10, RAMPA_AMARILLO, BOCA_BOBINAS,       1, RAMPA_ACERO,     0.6},  // Ion storm
+    {FORMA_LANZA,         3,   34, RAMPA_NIEVE,    BOCA_BOBINAS,       2, RAMPA_GRIS,      1.0},  // Rail gun
+    {FORMA_ESTRELLA,     12,   12, RAMPA_AMARILLO, BOCA_ESFERA,        1, RAMPA_ORO,      0.55},  // Nova
+    {FORMA_LANZA,         8,   20, RAMPA_PURPURA,  BOCA_ESFERA,        3, RAMPA_PURPURA,   0.8},  // Annihilator
+};
+
+// The shop's text of each weapon.
+static const char *const descripciones[15] = {
+    "Standard pulse gun. Weak but it never runs dry.",
+    "Twin cannon. Two parallel streams of shells from the wing roots.",
+    "Spread gun. Three pellets fan out to cover the whole sky.",
+    "Scatter gun. A fast hail of pellets thrown at random angles.",
+    "Vulcan gatling. Fires every tick and sprays tracers wide.",
+    "Laser. A thin red beam that crosses the screen in a blink.",
+    "Trident. Three heavy bolts forward and from both wing tips.",
+    "Pulse cannon. A slow, massive energy bolt that smashes armour.",
+    "Flak battery. Eight shells burst in a wide wall of fire.",
+    "Wave gun. Three wide crescents of force sweep ahead.",
+    "Plasma thrower. A ball of star-hot plasma that melts anything.",
+    "Ion storm. Eight crackling sparks tear through formations.",
+    "Rail gun. A magnetic slug at terrible speed: one shot, one kill.",
+    "Nova projector. Three blazing stars in a tight volley.",
+    "Annihilator. Eight violet lances: nothing stands in front of it.",
 };
 
 static double dist_segmento(double px, double py, double ax, double ay, double bx, double by)
@@ -98,7 +131,7 @@ static void capsula(lienzo &l, double ax, double ay, double bx, double by, doubl
         }
 }
 
-static BITMAP *hacer_disparo(const def_arma &a)
+static BITMAP *hacer_disparo(const aspecto_arma &a)
 {
     lienzo l;
     crear_lienzo(l, a.ancho, a.alto);
@@ -203,7 +236,7 @@ static void placa_fondo(lienzo &l, int id_luz)
     brillo_radial(l, l.w / 2.0, l.h * 0.35, l.w * 0.45, l.h * 0.35, id_luz, 0.2, 0.45f);
 }
 
-static void dibujar_arma_foto(lienzo &l, const def_arma &a)
+static void dibujar_arma_foto(lienzo &l, const aspecto_arma &a)
 {
     double cx = l.w / 2.0, base = l.h - 9;
     int n = a.canones;
@@ -261,7 +294,7 @@ static void dibujar_arma_foto(lienzo &l, const def_arma &a)
     }
 }
 
-static BITMAP *hacer_foto_arma(const def_arma &a, BITMAP *disparo)
+static BITMAP *hacer_foto_arma(const aspecto_arma &a, BITMAP *disparo)
 {
     lienzo l;
     crear_lienzo(l, FOTO_ANCHO, FOTO_ALTO);
@@ -365,37 +398,30 @@ void hacer_armas()
     char nombre[40], disparo[40], arma[40], s0[40], s1[40];
     for (int i = 0; i < 15; i++) {
         const def_arma &a = armas[i];
+        const aspecto_arma &p = aspectos[i];
+        const estela &e = estelas[i];
         snprintf(disparo, sizeof(disparo), "%s", spr_disparo(i).c_str());
         snprintf(arma, sizeof(arma), "tienda_arma_%d", i);
         snprintf(s0, sizeof(s0), "%s", snd_disparo_arma(i).c_str());
         snprintf(s1, sizeof(s1), "%s", snd_impacto_arma(i).c_str());
-        BITMAP *spr = hacer_disparo(a);
+        BITMAP *spr = hacer_disparo(p);
         guardar_sprite(disparo, spr);
-        foto = hacer_foto_arma(a, spr);
+        foto = hacer_foto_arma(p, spr);
         guardar_sprite(arma, foto);
         destroy_bitmap(foto);
         destroy_bitmap(spr);
 
-        const estela &e = a.est;
         snprintf(nombre, sizeof(nombre), "\n[ARMA_%d]\n", i);
         t += nombre;
-        t += linea("arma", arma) + linea("desc", a.desc) + linea("desc_short", a.corto) + linea("precio", a.precio) +
+        t += linea("arma", arma) + linea("desc", descripciones[i]) + linea("desc_short", a.desc_short) + linea("precio", a.precio) +
              linea("cant_ammo", a.cant_ammo) + linea("cant_ammo_max", a.cant_ammo_max) + linea("spr", disparo) +
              linea("snd_0", s0) + linea("snd_1", s1) + linea_f("vx", a.vx) + linea_f("vy", a.vy) +
              linea("vida", a.vida) + linea("punch", a.punch) + linea("firerate", a.firerate) + linea("t", a.t);
-        t += linea("est_vida_min", e.vida_min) + linea("est_vida_max", e.vida_max) +
-             linea("est_cant_min", e.cant_min) + linea("est_cant_max", e.cant_max) +
-             linea("est_color_r_min", e.r_min) + linea("est_color_r_max", e.r_max) +
-             linea("est_color_g_min", e.g_min) + linea("est_color_g_max", e.g_max) +
-             linea("est_color_b_min", e.b_min) + linea("est_color_b_max", e.b_max) +
-             linea("est_dx_min", e.dx_min) + linea("est_dx_max", e.dx_max) + linea("est_dy_min", e.dy_min) +
-             linea("est_dy_max", e.dy_max) + linea("est_tipo_min", e.tipo_min) +
-             linea("est_tipo_max", e.tipo_max) + linea("est_rad_min", e.rad_min) +
-             linea("est_rad_max", e.rad_max) + linea("est_transp", e.transp);
+        t += lineas_estela(e);
     }
     guardar_definicion("jugador", t);
 }
 
 int cant_ammo_arma(int i) { return armas[i].cant_ammo; }
-int rampa_arma(int i) { return armas[i].rampa_brillo; }
-const char *nombre_corto_arma(int i) { return armas[i].corto; }
+int rampa_arma(int i) { return aspectos[i].rampa_brillo; }
+const char *nombre_corto_arma(int i) { return armas[i].desc_short; }

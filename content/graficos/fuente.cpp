@@ -5,7 +5,10 @@
 #include <vector>
 
 #define FUENTE_ANCHO 10   // 8 of the base glyph, 1 of boldening, 1 of spacing
-#define FUENTE_ALTO 9
+// A blank row above the 8 of the base glyph and one below: at full energy the HUD writes its
+// per-cent on the top line of the bar's outline, which would cover the glyphs' first row.
+#define FUENTE_ALTO 10
+#define FUENTE_ARRIBA 1
 #define FUENTE_COLUMNAS 16
 
 static bool estrecho(int c) { return (c >= '0' && c <= '9') || c == '%'; }
@@ -64,7 +67,7 @@ void hacer_fuente()
         textout_ex(base, font, s, 0, 0, 1, 0);
         for (int y = 0; y < 8; y++)
             for (int x = desde[i]; x < 9 && x - desde[i] < ancho[i]; x++) {
-                if (tinta(base, primero + i, x, y)) putpixel(img, cx + x - desde[i], cy + y, 1);
+                if (tinta(base, primero + i, x, y)) putpixel(img, cx + x - desde[i], cy + FUENTE_ARRIBA + y, 1);
             }
         cx += ancho[i] + 1;
     }

@@ -1,6 +1,6 @@
 #include "canciones.h"
 #include "composicion.h"
-#include "sintesis.h"
+#include "instrumentos.h"
 
 #include <algorithm>
 #include <math.h>
@@ -840,13 +840,14 @@ void componer_nivel(int n, xm_modulo &m)
 {
     m = xm_modulo{};
     switch (n) {
-    // Loud enough to be heard through a fight; DUMB's own output stays clear of full scale.
-    case 1: nivel_1(m); mezcla(m, 0.85); break;
-    case 2: nivel_2(m); mezcla(m, 0.85); break;
-    case 3: nivel_3(m); mezcla(m, 0.96); break;
-    case 4: nivel_4(m); mezcla(m, 0.85); break;
-    case 5: nivel_5(m); mezcla(m, 0.74); break;
-    default: nivel_6(m); mezcla(m, 0.85); break;
+    // About 25 dB under full scale as the game mixes it: held fire sits at its level, hits and
+    // kills above it, and a busy second of play still leaves the sum under full scale.
+    case 1: nivel_1(m); mezcla(m, 0.43); break;
+    case 2: nivel_2(m); mezcla(m, 0.43); break;
+    case 3: nivel_3(m); mezcla(m, 0.57); break;
+    case 4: nivel_4(m); mezcla(m, 0.43); break;
+    case 5: nivel_5(m); mezcla(m, 0.38); break;
+    default: nivel_6(m); mezcla(m, 0.43); break;
     }
     centrar(m);
     limitar_bandas(m);

@@ -2,8 +2,10 @@
 //   gen_musica <output folder> <source folder>
 //   gen_musica --render <file.xm> <out.wav> [rate] [seconds] [channels]  (checking aid, not content)
 #include "canciones.h"
+#include "instrumentos.h"
 #include "xm.h"
 #include "comun/salida.h"
+#include "comun/sintesis.h"
 
 #include <aldumb.h>
 #include <dumb.h>
@@ -81,6 +83,7 @@ int main(int argc, char **argv)
         return 1;
     }
     iniciar_generador();
+    fijar_tasa(TASA_SINTESIS);
     manifiesto m;
     abrir_manifiesto(m, argv[1], "musica");
     for (int n = 1; n <= NIVELES_MUSICA; n++) {

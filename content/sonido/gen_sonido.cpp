@@ -1,6 +1,6 @@
 // Sound-effect generator: every sample of solvmain.dat (explosions, the special bomb, the player's
 // and the enemies' weapons, hits and prizes), synthesised from oscillators and noise.
-#include "sonido/sintesis.h"
+#include "comun/sintesis.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -11,25 +11,32 @@ static manifiesto lista;
 static azar_gen azar = {0x5017A4Eu};
 static int fallos = 0;
 
-static const double PI2 = 6.283185307179586;
+static const int FREC_SONIDO = 22050;
 
-// Levels by family, in dB of full scale: the peak a sound is normalised to and the loudness it
-// may not pass. The mixer plays a centred voice at half volume and sums up to seven of them over
-// the music, so a busy second (fire held, kills, ground blasts, enemy fire) must stay under full
-// scale with the music still heard: explosions leave headroom, and sounds that repeat several
-// times a second stay well below them.
-static const double PICO_EXPLOSION = -7.0, PICO_BOMBA = -4.0, PICO_EFECTO = -3.0;
-static const double RMS_EXPLOSION = 0.0, RMS_IMPACTO = -21.0, RMS_PREMIO = -16.0;
-// The basic gun fires 7.5 times a second; slow heavy guns may hit harder.
-static const double RMS_DISPARO_ARMA[15] = {-30, -22, -22, -22, -24, -22, -22, -19, -21,
-                                            -22, -19.5, -21, -19.5, -21, -18.5};
-static const double RMS_DISPARO_ENEMIGO[10] = {-23, -23, -23, -21, -20.5, -22, -22, -21, -21, -18.5};
+// How loud a sound is stored, in dB of full scale: the peak it is normalised to, the RMS it may
+// not pass (0: no bound), and how far its peak may stand over its loudest 100 ms before a soft
+// limiter takes it down (0: as made).
+struct nivel { double pico, rms_max, cresta; };
 
-static void guardar(const char *nombre, onda o, double pico_db, double rms_max, double dur_min, double dur_max)
+// The mixer plays a centred voice at half volume and sums up to seven of them over the music,
+// which sits about 25 dB under full scale. Held fire of every weapon sits within a few dB of the
+// music, hits on it and kills above it; the limiter keeps their peaks low enough that a busy
+// second (fire held, kills, ground blasts, enemy fire) stays under full scale.
+static const nivel EXPLOSION = {-7.5, 0, 6}, BOMBA = {-4.0, 0, 0}, IMPACTO = {-3.0, -17.0, 9},
+                   PREMIO = {-3.0, -16.0, 0};
+// By how often a weapon fires and how long its sound lasts: the basic gun fires 7.5 times a
+// second, the vulcan 30.
+static const double RMS_DISPARO_ARMA[15] = {-17.5, -18, -17, -22, -22, -21.3, -18.4, -17.7, -17.1,
+                                            -18.7, -17.1, -18, -19.5, -18.3, -18.5};
+static const double RMS_DISPARO_ENEMIGO[10] = {-25.5, -25.5, -25.5, -23.5, -23, -24.5, -24.5, -23.5, -23.5, -21};
+static const double PICO_DISPARO = -3.0, CRESTA_DISPARO = 9;
+
+static void guardar(const char *nombre, onda o, const nivel &n, double dur_min, double dur_max)
 {
     quitar_continua(o);
     suavizar_bordes(o, 0.0008, 0.012);
-    normalizar(o, pico_db, rms_max);
+    if (n.cresta > 0) limitar_cresta(o, n.cresta, 0.1);
+    normalizar(o, n.pico, n.rms_max);
     double d = duracion(o);
     if (d < dur_min - 1e-6 || d > dur_max + 1.5 / FREC_SONIDO || pico(o) > 0.95 || pico(o) < 0.03) {
         fprintf(stderr, "gen_sonido: %s out of bounds (%.3f s, peak %.3f)\n", nombre, d, pico(o));
@@ -54,12 +61,6 @@ static onda ruido_golpe(double dur, double ataque, double tau, tipo_filtro t, cu
 static onda chasquido(double dur, double corte, tipo_filtro t, double tau)
 {
     return ruido_golpe(dur, 0.0004, tau, t, constante(corte), 0.8);
-}
-
-// A body thump: a sine falling in pitch.
-static onda bombo(double dur, double f0, double f1, double tau_f, double tau)
-{
-    return tono(dur, SENO, deslizar(f0, f1, tau_f), [=](double t) { return golpe(t, 0.001, tau); });
 }
 
 // ---------------------------------------------------------------- explosions
@@ -92,7 +93,7 @@ static onda explosion(const receta_explosion &r)
     double d = r.dur;
     envolver(o, [d](double t) {
         double x = (t - d * 0.65) / (d * 0.35);
-        return x <= 0 ? 1.0 : x >= 1 ? 0.0 : 0.5 + 0.5 * cos(3.141592653589793 * x);
+        return x <= 0 ? 1.0 : x >= 1 ? 0.0 : 0.5 + 0.5 * cos(PI * x);
     });
     saturar(o, r.empuje);
     return o;
@@ -103,11 +104,11 @@ static void explosiones()
     receta_explosion chica = {0.55, 85, 0.10, 5500, 900, 1.6};
     receta_explosion media = {0.95, 65, 0.20, 4500, 700, 1.9};
     receta_explosion grande = {1.6, 48, 0.36, 3800, 600, 2.2};
-    guardar("explo_snd_0", explosion(chica), PICO_EXPLOSION, RMS_EXPLOSION, 0.4, 0.7);
-    guardar("explo_snd_1", explosion(media), PICO_EXPLOSION, RMS_EXPLOSION, 0.7, 1.1);
+    guardar("explo_snd_0", explosion(chica), EXPLOSION, 0.4, 0.7);
+    guardar("explo_snd_1", explosion(media), EXPLOSION, 0.7, 1.1);
     onda g = explosion(grande);
     eco(g, 0.11, 0.35, 0.35, 0.25);
-    guardar("explo_snd_2", g, PICO_EXPLOSION, RMS_EXPLOSION, 1.4, 2.0);
+    guardar("explo_snd_2", g, EXPLOSION, 1.4, 2.0);
 }
 
 static void bomba()
@@ -131,7 +132,7 @@ static void bomba()
     saturar(o, 1.6);
     eco(o, 0.14, 0.4, 0.4, 0.0);
     o.resize(muestras_de(dur));
-    guardar("bomba_snd", o, PICO_BOMBA, RMS_EXPLOSION, 1.5, 2.5);
+    guardar("bomba_snd", o, BOMBA, 1.5, 2.5);
 }
 
 // ---------------------------------------------------------------- player weapons
@@ -213,7 +214,7 @@ static onda disparo_laser()
 {
     onda o;
     double d = 0.16;
-    curva f = [](double t) { return (260 + 1900 * exp(-t / 0.038)) * (1 + 0.02 * sin(PI2 * 55 * t)); };
+    curva f = [](double t) { return (260 + 1900 * exp(-t / 0.038)) * (1 + 0.02 * sin(DOS_PI * 55 * t)); };
     o = tono(d, SENO, f, [](double t) { return golpe(t, 0.002, 0.05); });
     mezclar(o, tono(d, CUADRADA, [f](double t) { return f(t) * 0.5; }, [](double t) { return golpe(t, 0.002, 0.04); }), 0, 0.25);
     filtrar(o, PASA_BAJOS, constante(4500), 0.7);
@@ -267,7 +268,7 @@ static onda disparo_onda()
 {
     onda o;
     double d = 0.18;
-    curva f = [](double t) { return (380 + 560 * exp(-t / 0.05)) * (1 + 0.12 * sin(PI2 * 34 * t)); };
+    curva f = [](double t) { return (380 + 560 * exp(-t / 0.05)) * (1 + 0.12 * sin(DOS_PI * 34 * t)); };
     curva a = [](double t) { return adsr(t, 0.006, 0.05, 0.45, 0.1, 0.02); };
     o = tono(d, SENO, f, a);
     mezclar(o, tono(d, TRIANGULO, [f](double t) { return f(t) * 0.5; }, a), 0, 0.6);
@@ -286,7 +287,7 @@ static onda disparo_plasma()
     std::vector<double> saltos;
     for (int k = 0; k < 24; k++) saltos.push_back(300 + 600 * azar_01(azar));
     onda b = tono(d, SENO, [saltos](double t) { return saltos[(size_t)(t / 0.011) % saltos.size()] * (1 - t * 1.5); },
-                  [](double t) { return golpe(t, 0.005, 0.07) * fabs(sin(PI2 * 45 * t)); });
+                  [](double t) { return golpe(t, 0.005, 0.07) * fabs(sin(DOS_PI * 45 * t)); });
     mezclar(o, b, 0, 0.35);
     mezclar(o, bombo(d, 190, 80, 0.04, 0.06), 0, 0.6);
     saturar(o, 1.5);
@@ -299,7 +300,7 @@ static onda disparo_tormenta_ionica()
     onda o;
     double d = 0.2;
     o = chisporroteo(d, azar, 6000, [](double t) { return golpe(t, 0.004, 0.06); });
-    onda n = ruido(d, azar, [](double t) { return golpe(t, 0.003, 0.05) * (0.5 + 0.5 * (sin(PI2 * 70 * t) > 0)); });
+    onda n = ruido(d, azar, [](double t) { return golpe(t, 0.003, 0.05) * (0.5 + 0.5 * (sin(DOS_PI * 70 * t) > 0)); });
     std::vector<double> corte;
     for (int k = 0; k < 40; k++) corte.push_back(900 + 3000 * azar_01(azar));
     filtrar(n, PASA_BANDA, [corte](double t) { return corte[(size_t)(t / 0.006) % corte.size()]; }, 3.0);
@@ -427,7 +428,7 @@ static onda impacto_laser()
 {
     onda o;
     double d = 0.11;
-    o = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (0.6 + 0.4 * sin(PI2 * 120 * t)); });
+    o = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (0.6 + 0.4 * sin(DOS_PI * 120 * t)); });
     filtrar(o, PASA_ALTOS, constante(2500), 0.8);
     filtrar(o, PASA_BAJOS, constante(6500), 0.7);
     mezclar(o, tono(d, SENO, deslizar(1200, 700, 0.03), [](double t) { return golpe(t, 0.001, 0.03); }), 0, 0.35);
@@ -473,7 +474,7 @@ static onda impacto_salpicadura()
 {
     onda o;
     double d = 0.15;
-    o = tono(d, SENO, [](double t) { return (200 + 400 * exp(-t / 0.03)) * (1 + 0.15 * sin(PI2 * 48 * t)); },
+    o = tono(d, SENO, [](double t) { return (200 + 400 * exp(-t / 0.03)) * (1 + 0.15 * sin(DOS_PI * 48 * t)); },
              [](double t) { return golpe(t, 0.002, 0.035); });
     mezclar(o, ruido_golpe(d, 0.002, 0.03, PASA_BANDA, deslizar(3000, 800, 0.04), 2.0), 0, 0.6);
     return o;
@@ -501,7 +502,7 @@ static onda impacto_descarga()
     onda o;
     double d = 0.16;
     o = chisporroteo(d, azar, 5000, [](double t) { return golpe(t, 0.001, 0.04); });
-    onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (sin(PI2 * 90 * t) > 0 ? 1.0 : 0.3); });
+    onda n = ruido(d, azar, [](double t) { return golpe(t, 0.001, 0.035) * (sin(DOS_PI * 90 * t) > 0 ? 1.0 : 0.3); });
     filtrar(n, PASA_BANDA, deslizar(4000, 1500, 0.05), 2.0);
     mezclar(o, n, 0, 1.0);
     filtrar(o, PASA_BAJOS, constante(6500), 0.7);
@@ -529,7 +530,7 @@ static onda impacto_estallido_brillante()
     filtrar(o, PASA_BANDA, constante(2500), 1.0);
     const double f[] = {800, 1200, 1600};
     for (double x : f)
-        mezclar(o, tono(d, SENO, constante(x), [](double t) { return golpe(t, 0.002, 0.05) * (0.7 + 0.3 * sin(PI2 * 30 * t)); }), 0, 0.25);
+        mezclar(o, tono(d, SENO, constante(x), [](double t) { return golpe(t, 0.002, 0.05) * (0.7 + 0.3 * sin(DOS_PI * 30 * t)); }), 0, 0.25);
     return o;
 }
 
@@ -626,7 +627,7 @@ static onda disparo_enemigo_laser_ondulante()
 {
     onda o;
     double d = 0.2;
-    o = tono(d, PULSO, [](double t) { return (200 + 1200 * exp(-t / 0.05)) * (1 + 0.05 * sin(PI2 * 25 * t)); },
+    o = tono(d, PULSO, [](double t) { return (200 + 1200 * exp(-t / 0.05)) * (1 + 0.05 * sin(DOS_PI * 25 * t)); },
              [](double t) { return golpe(t, 0.003, 0.06); }, 0.35);
     filtrar(o, PASA_BAJOS, deslizar(4500, 1000, 0.06), 1.5);
     return o;
@@ -653,7 +654,7 @@ static onda disparo_enemigo_plasma()
     double d = 0.22;
     o = ruido(d, azar, [](double t) { return golpe(t, 0.015, 0.07); });
     filtrar(o, PASA_BANDA, deslizar(1600, 250, 0.07), 4.0);
-    mezclar(o, tono(d, SENO, [](double t) { return (150 + 60 * exp(-t / 0.05)) * (1 + 0.3 * sin(PI2 * 38 * t)); },
+    mezclar(o, tono(d, SENO, [](double t) { return (150 + 60 * exp(-t / 0.05)) * (1 + 0.3 * sin(DOS_PI * 38 * t)); },
                     [](double t) { return golpe(t, 0.008, 0.07); }), 0, 0.5);
     saturar(o, 1.5);
     return o;
@@ -773,7 +774,7 @@ static void premios()
         mezclar(o, bombo(0.15, 160, 60, 0.03, 0.05), 0, 0.6);
         filtrar(o, PASA_BAJOS, constante(5000), 0.7);
         eco(o, 0.07, 0.3, 0.3, 0.05);
-        guardar("premio_snd_0", o, PICO_EFECTO, RMS_PREMIO, 0.2, 0.7);
+        guardar("premio_snd_0", o, PREMIO, 0.2, 0.7);
     }
     {   // energy: a soft shimmering sine arpeggio
         const int n[] = {0, 4, 7, 12, 16, 19};
@@ -782,7 +783,7 @@ static void premios()
         mezclar(o, b, 0.012, 0.5);
         filtrar(o, PASA_BAJOS, constante(4500), 0.7);
         eco(o, 0.08, 0.35, 0.35, 0.05);
-        guardar("premio_snd_1", o, PICO_EFECTO, RMS_PREMIO, 0.2, 0.7);
+        guardar("premio_snd_1", o, PREMIO, 0.2, 0.7);
     }
     {   // ammunition: a mechanical clack, then a quick pulse arpeggio
         onda o = vacia(0.35);
@@ -792,14 +793,14 @@ static void premios()
         const int n[] = {-2, 2, 5, 10};
         mezclar(o, arpegio(n, 4, 0.045, 0.1, PULSO, 0.25), 0.07, 1.0);
         filtrar(o, PASA_BAJOS, constante(6000), 0.7);
-        guardar("premio_snd_2", o, PICO_EFECTO, RMS_PREMIO, 0.2, 0.7);
+        guardar("premio_snd_2", o, PREMIO, 0.2, 0.7);
     }
     {   // generic: a bright quick arpeggio
         const int n[] = {3, 7, 10, 15};
         onda o = arpegio(n, 4, 0.05, 0.1, CUADRADA, 0.5);
         filtrar(o, PASA_BAJOS, constante(5500), 0.7);
         eco(o, 0.06, 0.25, 0.3, 0.0);
-        guardar("premio_snd_3", o, PICO_EFECTO, RMS_PREMIO, 0.2, 0.7);
+        guardar("premio_snd_3", o, PREMIO, 0.2, 0.7);
     }
 }
 
@@ -810,23 +811,24 @@ int main(int argc, char **argv)
         return 1;
     }
     iniciar_generador();
+    fijar_tasa(FREC_SONIDO);
     abrir_manifiesto(lista, argv[1], "sonido");
     explosiones();
     bomba();
     char nombre[64];
     for (int i = 0; i < 15; i++) {
         snprintf(nombre, sizeof nombre, "arma_disparo_%d", i);
-        guardar(nombre, disparos_jugador[i](), PICO_EFECTO, RMS_DISPARO_ARMA[i], 0.06, 0.25);
+        guardar(nombre, disparos_jugador[i](), {PICO_DISPARO, RMS_DISPARO_ARMA[i], CRESTA_DISPARO}, 0.06, 0.25);
         snprintf(nombre, sizeof nombre, "arma_impacto_%d", i);
-        guardar(nombre, impactos_jugador[i](), PICO_EFECTO, RMS_IMPACTO, 0.04, 0.25);
+        guardar(nombre, impactos_jugador[i](), IMPACTO, 0.04, 0.25);
     }
     for (int i = 0; i < 10; i++) {
         snprintf(nombre, sizeof nombre, "enemigo_disparo_%d", i);
-        guardar(nombre, disparos_enemigo[i](), PICO_EFECTO, RMS_DISPARO_ENEMIGO[i], 0.06, 0.25);
+        guardar(nombre, disparos_enemigo[i](), {PICO_DISPARO, RMS_DISPARO_ENEMIGO[i], CRESTA_DISPARO}, 0.06, 0.25);
     }
     for (int i = 0; i < 4; i++) {
         snprintf(nombre, sizeof nombre, "enemigo_impacto_%d", i);
-        guardar(nombre, impactos_enemigo[i](), PICO_EFECTO, RMS_IMPACTO, 0.04, 0.3);
+        guardar(nombre, impactos_enemigo[i](), IMPACTO, 0.04, 0.3);
     }
     premios();
     if (fallos) return 1;

@@ -1,16 +1,26 @@
 // A headless soak: every level at every skill, played one after another as campaigns by a
-// scripted pilot, with the leak checker run after each level and the heap and resident memory
-// measured there. Nothing may leak, and the memory may not grow from one level to the next.
+// scripted pilot, with a shop visit (a purchase and a save) and a load of that save before each
+// level, the leak checker run after each level and the heap and resident memory measured there.
+// Nothing may leak, and the memory may not grow from one level to the next.
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "menus/partidas.h"
+#include "menus/tienda.h"
 #include "startup/comun.h"
 #include "startup/config.h"
+#include "startup/definiciones.h"
+#include "startup/nivel.h"
 #include "tests/arnes/arnes.h"
+#include "tests/menus/falsos.h"
 #include "world/juego.h"
 #include "world/jugador.h"
 
@@ -49,6 +59,91 @@ long residente_kb(void)
     return residentes * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The game folder seen through links from a fresh folder of its own, where the saved games go;
+// removed with them at the end.
+struct carpeta_enlazada {
+    std::string ruta;
+    explicit carpeta_enlazada(const char *juego)
+    {
+        char plantilla[] = "/tmp/solv_aguante_XXXXXX";
+        if (!mkdtemp(plantilla))
+            return;
+        ruta = plantilla;
+        for (const auto &e : std::filesystem::directory_iterator(juego))
+            std::filesystem::create_symlink(std::filesystem::absolute(e.path()),
+                                            ruta / e.path().filename());
+    }
+    ~carpeta_enlazada()
+    {
+        if (!ruta.empty())
+            std::filesystem::remove_all(ruta);
+    }
+};
+
+// What a saved game keeps.
+struct guardado {
+    int energia, dinero, arma, bombas, nivel, dificultad;
+    std::vector<int> ammo;
+    bool operator==(const guardado &o) const
+    {
+        return energia == o.energia && dinero == o.dinero && arma == o.arma &&
+               bombas == o.bombas && nivel == o.nivel && dificultad == o.dificultad && ammo == o.ammo;
+    }
+};
+
+guardado lo_guardado(void)
+{
+    return {jugador.energia, jugador.dinero, jugador.arma_actual, jugador.bombas, nivel_actual,
+            dificultad, std::vector<int>(jugador.ammo, jugador.ammo + MAX_ARMAS_JUGADOR)};
+}
+
+// The shop before the level as a player visits it: pages to the first good that can be bought
+// now and buys it, saves into the slot, leaves with OK. Then the title's load dialog brings that
+// saved game back over a player whose values were all changed meanwhile.
+void visitar_tienda_y_cargar(int ranura)
+{
+    int articulo = ARTICULO_BOMBA, pasos = 0;
+    while (pasos < MAX_ARMAS_JUGADOR + 2 &&
+           !(compra_habilitada(articulo) && !rechazo_compra(articulo))) {
+        articulo = paginar_tienda(articulo, 1);
+        pasos++;
+    }
+    ASSERT_LT(pasos, MAX_ARMAS_JUGADOR + 2) << "nothing to buy with " << jugador.dinero;
+    int precio = articulo < 0 ? (articulo == ARTICULO_BOMBA ? jugador.bomba_especial.precio
+                                                            : jugador.reparar.precio)
+                              : armas_jugador[articulo].precio;
+    int dinero = jugador.dinero;
+    {
+        dialogos_falsos f;  // every alert answered with its first button: Yes, then OK
+        for (int i = 0; i < pasos; i++)
+            f.respuestas.push_back(fila(FILA_TIENDA_SIGUIENTE));
+        f.respuestas.push_back(fila(FILA_TIENDA_COMPRAR));
+        f.respuestas.push_back(fila(FILA_TIENDA_SALVAR));
+        f.respuestas.push_back(fila(FILA_RANURA_0 + ranura));
+        f.respuestas.push_back(fila(FILA_TIENDA_OK));
+        ejecutar_tienda();
+        EXPECT_NE(std::find(f.registro.begin(), f.registro.end(), "alerta Game saved|-|OK|-"),
+                  f.registro.end());
+    }
+    EXPECT_EQ(jugador.dinero, dinero - precio) << "good " << articulo;
+
+    guardado antes = lo_guardado();
+    jugador.energia = 1;
+    jugador.dinero = 0;
+    jugador.arma_actual = 0;
+    jugador.bombas = 0;
+    for (int k = 0; k < MAX_ARMAS_JUGADOR; k++)
+        jugador.ammo[k] = 0;
+    nivel_actual = 1;
+    dificultad = (dificultad + 1) % 3;
+    {
+        dialogos_falsos f;
+        f.respuestas.push_back(fila(FILA_RANURA_0 + ranura));
+        EXPECT_EQ(cargar_juego(), -1);
+    }
+    EXPECT_TRUE(lo_guardado() == antes) << "slot " << ranura;
+}
+
 bool hay_contenido(void)
 {
     struct stat st;
@@ -60,9 +155,11 @@ TEST(Aguante, CampanasEnterasSinFugasNiCrecimiento)
     if (!hay_contenido()) GTEST_SKIP() << "no real content in " << SOLVANE_DIR_JUEGO;
     if (!__lsan_do_recoverable_leak_check || !__sanitizer_get_current_allocated_bytes)
         GTEST_SKIP() << "built without the address sanitizer";
+    carpeta_enlazada carpeta(SOLVANE_DIR_JUEGO);
+    ASSERT_NE(carpeta.ruta, "");
     // What start-up loads lives until the program ends; only play is checked.
     __lsan_disable();
-    ASSERT_EQ(arnes_cargar_juego(SOLVANE_DIR_JUEGO), 0);
+    ASSERT_EQ(arnes_cargar_juego(carpeta.ruta.c_str()), 0);
     __lsan_enable();
     trampa_activa = -1;
     velocidad_scroll = 10;
@@ -76,8 +173,10 @@ TEST(Aguante, CampanasEnterasSinFugasNiCrecimiento)
     for (int dif = 0; dif < 3; dif++) {
         dificultad = dif;
         reiniciar_jugador_nuevo_juego();
-        // The shop and the saved game between levels join here once they exist.
         for (int nivel = 1;; nivel++) {
+            nivel_actual = nivel;
+            if (cargar_nivel(nivel, -1) != 0) break;
+            visitar_tienda_y_cargar((nivel - 1) % NUM_PARTIDAS);
             if (arnes_empezar_nivel(nivel, 1000u * dif + nivel) != 0) break;
             int teclas[16];
             int t;

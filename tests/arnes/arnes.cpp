@@ -1,7 +1,6 @@
 // Headless harness over the real level set-up, tick and frame.
 #include "arnes.h"
 
-#include <aldumb.h>
 #include <allegro.h>
 #include <errno.h>
 #include <stdlib.h>
@@ -14,6 +13,7 @@
 #include "startup/config.h"
 #include "startup/data.h"
 #include "startup/definiciones.h"
+#include "startup/inicio.h"
 #include "startup/mascara.h"
 #include "startup/nivel.h"
 #include "world/bomba.h"
@@ -24,6 +24,7 @@
 #include "world/explosiones.h"
 #include "world/fuego.h"
 #include "world/juego.h"
+#include "world/jugador.h"
 #include "world/pantalla.h"
 #include "world/particulas.h"
 #include "world/premios.h"
@@ -37,9 +38,7 @@ int arnes_cargar_juego(const char *carpeta)
     set_color_depth(8);
     static int registrado = 0;
     if (!registrado) {
-        dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
-        dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
-        dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+        registrar_lectores_modulos();
         instalar_mascaras();
         registrado = 1;
     }
@@ -102,6 +101,18 @@ void arnes_correr(int ticks, arnes_guion guion, int dibujar)
         int n = guion ? guion(t, teclas) : 0;
         arnes_tick(teclas, n, dibujar);
     }
+}
+
+int arnes_correr_invulnerable(int tope, arnes_guion guion)
+{
+    int teclas[16];
+    int t = 0;
+    for (; t < tope && !nivel_terminado && !salir_juego; t++) {
+        jugador.energia = ENERGIA_MAXIMA;
+        int n = guion ? guion(t, teclas) : 0;
+        arnes_tick(teclas, n, 0);
+    }
+    return t;
 }
 
 int arnes_dibujo_uso_azar(void)

@@ -24,6 +24,11 @@ void arnes_tick(const int *teclas, int n, int dibujar);
 typedef int (*arnes_guion)(int tick, int *teclas);  // fills teclas, returns how many
 void arnes_correr(int ticks, arnes_guion guion, int dibujar);
 
+// Runs ticks with the keys of guion held until the level is completed, the game is left or tope
+// ticks have run, no frames drawn. The ship is invulnerable: its energy is put back to full
+// before every tick (hits still land, but none can destroy it). Returns the ticks run.
+int arnes_correr_invulnerable(int tope, arnes_guion guion);
+
 // Checksum of the game state: scroll, flags, ship, grids, every world list, bomb, weather.
 uint32_t arnes_suma_estado(void);
 

@@ -1,7 +1,8 @@
 #include "tests/arnes/reloj.h"
 
-#include <allegro/internal/aintern.h>
 #include <string.h>
+
+#include "startup/allegro_interno.h"
 
 long reloj_ms = 0;
 std::function<void(long)> al_pasar_ms;
@@ -55,7 +56,21 @@ void t_rest(unsigned int ms, void (*)(void))
 TIMER_DRIVER reloj = {1, "falso", "falso", "falso", t_init, t_exit, t_instalar, t_quitar,
                       NULL, NULL, NULL, NULL, t_rest};
 
-void v_iniciar(int, const SAMPLE *s) { muestras_tocadas.push_back({s, reloj_ms}); }
+// The sample last started on each voice, as an index into muestras_tocadas.
+int tocada_en_voz[256];
+void v_iniciar(int voz, const SAMPLE *s)
+{
+    muestras_tocadas.push_back({s, reloj_ms});
+    tocada_en_voz[voz & 255] = (int)muestras_tocadas.size() - 1;
+}
+muestra_tocada *en_voz(int voz)
+{
+    int i = tocada_en_voz[voz & 255];
+    return i >= 0 && i < (int)muestras_tocadas.size() ? &muestras_tocadas[i] : nullptr;
+}
+void v_volumen_voz(int voz, int v) { if (muestra_tocada *m = en_voz(voz)) m->volumen = v; }
+void v_pan_voz(int voz, int v) { if (muestra_tocada *m = en_voz(voz)) m->pan = v; }
+void v_frecuencia_voz(int voz, int v) { if (muestra_tocada *m = en_voz(voz)) m->frecuencia = v; }
 void v_nada(int) {}
 void v_nada_i(int, int) {}
 int v_cero(int) { return 0; }
@@ -84,6 +99,7 @@ void instalar_sonido_falso(void)
     if (install_sound(DIGI_AUTODETECT, MIDI_NONE, NULL) != 0)
         return;
     memset(&sonido, 0, sizeof sonido);
+    memset(tocada_en_voz, -1, sizeof tocada_en_voz);
     sonido.name = sonido.desc = sonido.ascii_name = "falso";
     sonido.voices = sonido.max_voices = sonido.def_voices = 8;
     sonido.init_voice = v_iniciar;
@@ -92,11 +108,19 @@ void instalar_sonido_falso(void)
     sonido.get_mixer_volume = v_leer_volumen;
     sonido.release_voice = sonido.start_voice = sonido.stop_voice = v_nada;
     sonido.stop_volume_ramp = sonido.stop_frequency_sweep = sonido.stop_pan_sweep = v_nada;
-    sonido.loop_voice = sonido.set_position = sonido.set_volume = v_nada_i;
-    sonido.set_frequency = sonido.set_pan = v_nada_i;
+    sonido.loop_voice = sonido.set_position = v_nada_i;
+    sonido.set_volume = v_volumen_voz;
+    sonido.set_pan = v_pan_voz;
+    sonido.set_frequency = v_frecuencia_voz;
     sonido.get_position = sonido.get_volume = sonido.get_frequency = sonido.get_pan = v_cero;
     sonido.ramp_volume = sonido.sweep_frequency = sonido.sweep_pan = v_nada_3;
     digi_driver = &sonido;
+}
+
+void instalar_teclado_falso(void)
+{
+    static KEYBOARD_DRIVER teclado_falso = {1, "falso", "falso", "falso", 0};
+    keyboard_driver = &teclado_falso;
 }
 
 static void poner16(std::string &s, int v)

@@ -60,7 +60,7 @@ static enum tipo_escena escena = ESCENA_LISTADA;
 // A weapon whose shots leave a trail of particles each tick.
 static int deja_estela(const struct arma_enemigo *a)
 {
-    return a->est_cant_max > 0 && a->est_vida_max > 0;
+    return a->estela.est_cant_max > 0 && a->estela.est_vida_max > 0;
 }
 
 // A program that never moves sideways keeps its enemy on its flank, out of the ship's fire.
@@ -74,7 +74,7 @@ static int sin_deriva(const struct nodo_ia *ia, int estela_max)
             return 0;
         if (estela_max >= 0 && p->arma >= 0 && p->arma < MAX_ARMAS_ENEMIGO) {
             const struct arma_enemigo *a = &armas_enemigo[p->arma];
-            if (a->est_cant_max * a->est_vida_max > estela_max)
+            if (a->estela.est_cant_max * a->estela.est_vida_max > estela_max)
                 return 0;
         }
     }
@@ -199,7 +199,7 @@ static int arma_recta_ligera(void)
         const struct arma_jugador *w = &armas_jugador[a];
         if (!w->spr || w->t != 0 || (a != 0 && jugador.ammo[a] <= 0))
             continue;
-        int estela = w->est_cant_max * w->est_vida_max;
+        int estela = w->estela.est_cant_max * w->estela.est_vida_max;
         if (mejor < 0 || estela < menor) {
             mejor = a;
             menor = estela;

@@ -1,6 +1,7 @@
-// The game's own cut-scenes: every script of every datafile the game script names parses, names
-// objects that exist with the right type, keeps to printable ASCII, and together they use all 23
-// commands; their animations decode and start their frame sounds.
+// The game's own cut-scenes: every datafile the game script names passes the game's datafile check,
+// every script of it parses, names objects that exist with the right type, keeps to printable
+// ASCII, and together they use all 23 commands; their animations decode and start their frame
+// sounds.
 #include <allegro.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "cinema/cinema.h"
+#include "startup/datafile.h"
 #include "tests/arnes/reloj.h"
 #include "world/juego.h"
 
@@ -57,7 +59,7 @@ TEST(Escenas, EveryScriptParsesAndNamesWhatItsDatafileHolds)
     std::set<std::string> usados;
     for (const std::string &c : cines) {
         ASSERT_NE(c, "null");
-        DATAFILE *dat = load_datafile(en_juego(c).c_str());
+        DATAFILE *dat = cargar_datafile(en_juego(c).c_str());
         ASSERT_NE(dat, nullptr) << c;
         for (const char *idioma : {"guion_txt_en", "guion_txt_es"}) {
             DATAFILE *g = find_datafile_object(dat, idioma);
@@ -109,7 +111,7 @@ TEST(Escenas, AnimationsDecodeAndPlayTheirFrameSounds)
     doble_buffer = create_bitmap(640, 480);
     int animaciones = 0;
     for (const std::string &c : nombres_cinemas()) {
-        DATAFILE *dat = load_datafile(en_juego(c).c_str());
+        DATAFILE *dat = cargar_datafile(en_juego(c).c_str());
         ASSERT_NE(dat, nullptr) << c;
         DATAFILE *fli = find_datafile_object(dat, "vuelo");
         DATAFILE *lista = find_datafile_object(dat, "sonidos_vuelo");

@@ -16,6 +16,7 @@
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/fatal_prueba.h"
+#include "tests/startup/datafile_bytes.h"
 #include "world/juego.h"
 
 namespace {
@@ -287,6 +288,48 @@ TEST_F(Guion, ScriptOfTheLanguageFallsBackToPlainThenEnglish)
     reproducir_cinema((dir + "/none.dat").c_str());
     EXPECT_EQ(cursor_x, 0);
     memcpy(idioma, antes, 3);
+    system(("rm -rf " + dir).c_str());
+}
+
+// A cut-scene datafile of objects the `dat` tool cannot store (no bytes, a palette cut short).
+static std::string escribir_cine(const std::string &dir, const std::vector<std::string> &objetos)
+{
+    std::string ruta = dir + "/cine.dat";
+    escribir(ruta, cuerpo(objetos), false);
+    return ruta;
+}
+
+TEST_F(Guion, AnEmptyScriptRunsItsOneEmptyLineWithoutFallingBack)
+{
+    char plantilla[] = "/tmp/solv_cine_XXXXXX";
+    std::string dir = mkdtemp(plantilla);
+    std::string dat = escribir_cine(dir, {objeto(DAT_DATA, "", -1, "guion_txt_es"),
+                                          objeto(DAT_DATA, "locate 3 0 0", -1, "guion_txt_en")});
+    char antes[3];
+    memcpy(antes, idioma, 3);
+    memcpy(idioma, "es", 3);
+    cursor_x = 9;
+    numero_linea = 0;
+    reproducir_cinema(dat.c_str());
+    EXPECT_EQ(cursor_x, 0) << "reset by the run of the empty script, not set by the English one";
+    EXPECT_EQ(numero_linea, 1);
+    memcpy(idioma, antes, 3);
+    system(("rm -rf " + dir).c_str());
+}
+
+// set_palette copies 256 entries: a shorter palette object was read past its end.
+TEST_F(Guion, ACutSceneWithAPaletteCutShortPlaysNothing)
+{
+    char plantilla[] = "/tmp/solv_cine_XXXXXX";
+    std::string dir = mkdtemp(plantilla);
+    for (size_t tam : {(size_t)1024, (size_t)1020}) {
+        std::string dat = escribir_cine(dir, {objeto(DAT_DATA, "set_palette paleta\nlocate 5 0 0", -1, "guion_txt"),
+                                              objeto(DAT_PALETTE, std::string(tam, '\x01'), -1, "paleta")});
+        cursor_x = 9;
+        reproducir_cinema(dat.c_str());
+        EXPECT_EQ(cursor_x, tam == 1024 ? 5 : 9) << tam;
+    }
+    set_palette(default_palette);
     system(("rm -rf " + dir).c_str());
 }
 

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "menus/tienda.h"
 #include "startup/datafile.h"
+#include "startup/definiciones.h"
 #include "startup/ia.h"
+#include "tests/arnes/guarda.h"
 
 namespace {
 
@@ -176,6 +179,36 @@ TEST_F(Contenido, ElGuionNombraDatafilesQueExisten)
             EXPECT_TRUE(exists(en_juego(c).c_str())) << "cut-scene " << c;
         }
     }
+}
+
+// The shop shows each weapon's ammunition against its maximum: from none, buying until the shop
+// refuses must end exactly there, for every weapon it sells.
+TEST_F(Contenido, CadaArmaLlegaASuMaximoComprandoLotes)
+{
+    guarda_globales guarda;
+    guarda.guardar(jugador, armas_jugador);
+    ASSERT_TRUE(usar_texto("jugador"));
+    int en_venta = 0;
+    char sec[32];
+    for (int k = 1; k < MAX_ARMAS_JUGADOR; k++) {
+        snprintf(sec, sizeof(sec), "ARMA_%d", k);
+        struct arma_jugador &a = armas_jugador[k];
+        a.precio = get_config_int(sec, "precio", -1);
+        a.cant_ammo = get_config_int(sec, "cant_ammo", 0);
+        a.cant_ammo_max = get_config_int(sec, "cant_ammo_max", 0);
+        if (!compra_habilitada(k)) continue;
+        en_venta++;
+        jugador.ammo[k] = 0;
+        jugador.dinero = 1 << 30;
+        int compras = 0;
+        while (!rechazo_compra(k) && compras <= a.cant_ammo_max) {
+            aplicar_compra(k);
+            compras++;
+        }
+        EXPECT_EQ(jugador.ammo[k], a.cant_ammo_max)
+            << sec << ": " << compras << " purchases of " << a.cant_ammo << " for a maximum of " << a.cant_ammo_max;
+    }
+    EXPECT_EQ(en_venta, MAX_ARMAS_JUGADOR - 1);
 }
 
 void indices_distintos(const PALETTE pal, const std::vector<std::array<int, 3>> &colores)

@@ -1,8 +1,8 @@
 // The datafile check, and behind it the library's loader: whatever the check lets through must
 // load and unload without a fault.
-#include <aldumb.h>
 #include <stdio.h>
 
+#include "startup/inicio.h"
 #include "startup/verificar.h"
 #include "tests/fuzz/fuzz_comun.h"
 
@@ -11,9 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     iniciar_fuzz();
     static bool registrado = false;
     if (!registrado) {
-        dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
-        dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
-        dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+        registrar_lectores_modulos();
         registrado = true;
     }
     FILE *f = fopen("f.dat", "wb");

@@ -229,6 +229,27 @@ TEST(DialogosAjustes, DetallesYRaton)
         EXPECT_EQ(f.registro[i], f.registro[0]);
 }
 
+// The sliders run over the settings' ranges: 0..255 for the volumes, 0..10 for the detail,
+// 0..32 for the mouse speed.
+TEST(DialogosAjustes, DeslizadoresHastaElMaximoDelAjuste)
+{
+    dialogos_falsos f;
+    std::vector<int> maximos;
+    auto deslizadores = [&maximos](DIALOG *d) {
+        for (int i = 0; d[i].proc; i++)
+            if (d[i].proc == tema_slider_proc)
+                maximos.push_back(d[i].d1);
+        return -1;
+    };
+    f.respuestas = {deslizadores};
+    configurar_sonido();
+    f.respuestas = {deslizadores};
+    configurar_detalles();
+    f.respuestas = {fila(FILA_CONTROLES_RATON), deslizadores, fila(FILA_CONTROLES_OK)};
+    configurar_controles();
+    EXPECT_EQ(maximos, (std::vector<int>{255, 255, 10, 32}));
+}
+
 TEST(DialogosAjustes, TecladoAtaCadaBotonASuCampo)
 {
     dialogos_falsos f;

@@ -17,7 +17,8 @@
 
 struct dialogos_falsos {
     // "popup A|B|C" or "dialogo A|B|C" (the texts of the text, button and check rows, in row
-    // order), "alerta s1|s2|b1|b2" (NULL shown as -).
+    // order), "alerta s1|s2|b1|b2" (NULL shown as -), "alerta s1|s2|s3|b1|b2" when the alert
+    // has a third line.
     std::vector<std::string> registro;
     // One answer per dialog, which may change the rows first; an empty queue answers with the
     // last exit button, so a looping dialog always ends.
@@ -38,7 +39,7 @@ struct dialogos_falsos {
         correr_dialogo = [](DIALOG *d, int f) { return actual()->correr("dialogo", d, f); };
         correr_alerta = [](const char *s1, const char *s2, const char *s3, const char *b1,
                            const char *b2, int c1, int c2) {
-            return actual()->alertar(s1, s2, b1, b2);
+            return actual()->alertar(s1, s2, s3, b1, b2);
         };
         esperar_tecla = []() {
             dialogos_falsos *f = actual();
@@ -104,12 +105,15 @@ struct dialogos_falsos {
         return ultimo;
     }
 
-    int alertar(const char *s1, const char *s2, const char *b1, const char *b2)
+    int alertar(const char *s1, const char *s2, const char *s3, const char *b1, const char *b2)
     {
         std::string s = "alerta ";
-        const char *t[4] = {s1, s2, b1, b2};
-        for (int i = 0; i < 4; i++)
+        const char *t[5] = {s1, s2, s3, b1, b2};
+        for (int i = 0; i < 5; i++) {
+            if (i == 2 && !s3)
+                continue;
             s += std::string(i ? "|" : "") + (t[i] ? t[i] : "-");
+        }
         registro.push_back(s);
         if (al_abrir)
             al_abrir();

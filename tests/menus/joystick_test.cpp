@@ -1,7 +1,11 @@
 // Joystick set-up: the dialog's loop and switch, the number correction, the calibration alerts
-// and the direction indicator read from a fake joy[].
+// and the direction indicator read from a fake joy[], over a fake driver.
 #include <allegro.h>
+#include <stdio.h>
 #include <string.h>
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +38,75 @@ struct joysticks_falsos {
     {
         num_joysticks = antes;
         memset(&joy[0], 0, sizeof(joy[0]));
+    }
+};
+
+// A joystick driver that finds `joysticks` joysticks, joystick 0 asking `pasos` calibration
+// steps of which step `falla_paso` (from 1; 0 none) fails, or that cannot be installed at all
+// (`falla_instalar`, the library's reason). Its calls go into the record given, among the
+// alerts, so one list shows their order.
+struct driver_falso {
+    std::vector<std::string> &registro;
+    int joysticks = 1;
+    int pasos = 0;
+    int falla_paso = 0;
+    const char *falla_instalar = nullptr;
+    int hechos = 0;
+    char nombre[32] = "";
+    struct driver_joystick antes;
+
+    driver_falso(std::vector<std::string> &r) : registro(r), antes(driver_joystick)
+    {
+        activo() = this;
+        driver_joystick.instalar = [](int tipo) { return activo()->instalar(tipo); };
+        driver_joystick.quitar = []() {
+            activo()->registro.push_back("quitar");
+            num_joysticks = 0;
+            memset(&joy[0], 0, sizeof(joy[0]));
+        };
+        driver_joystick.nombre_paso = [](int n) -> const char * {
+            driver_falso *d = activo();
+            snprintf(d->nombre, sizeof d->nombre, "step %d of joystick %d", d->hechos + 1, n);
+            return d->nombre;
+        };
+        driver_joystick.calibrar_paso = [](int n) { return activo()->calibrar(n); };
+        driver_joystick.leer = []() { return 0; };
+    }
+    ~driver_falso()
+    {
+        driver_joystick = antes;
+        activo() = nullptr;
+    }
+
+    static driver_falso *&activo()
+    {
+        static driver_falso *d = nullptr;
+        return d;
+    }
+
+    int instalar(int tipo)
+    {
+        registro.push_back(tipo == JOY_TYPE_AUTODETECT ? "instalar" : "instalar otro tipo");
+        if (falla_instalar) {
+            snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", falla_instalar);
+            return -1;
+        }
+        // A driver just installed knows no calibration.
+        num_joysticks = joysticks;
+        hechos = 0;
+        joy[0].flags = pasos > 0 ? JOYFLAG_CALIBRATE : 0;
+        return 0;
+    }
+
+    int calibrar(int n)
+    {
+        registro.push_back("calibrar " + std::to_string(n));
+        hechos++;
+        if (hechos == falla_paso)
+            return -1;
+        if (hechos >= pasos)
+            joy[0].flags &= ~JOYFLAG_CALIBRATE;
+        return 0;
     }
 };
 
@@ -70,6 +143,8 @@ TEST(Joystick, IndicadorIluminaLaCeldaDeLaDireccion)
     paleta_grises g;
     ASSERT_NE(color_luz, color_blanco);
     joysticks_falsos j(1);
+    std::vector<std::string> registro;
+    driver_falso driver(registro);
     BITMAP *antes = screen;
     screen = create_bitmap(200, 200);
     // The test dialog's 90 x 90 indicator: columns 0, 30, 60 from the left, rows 0, 29, 59 from
@@ -126,6 +201,7 @@ TEST(Joystick, SoloOkSaleYGuardaLaCasilla)
 {
     joysticks_falsos j(1);
     dialogos_falsos f;
+    driver_falso driver(f.registro);
     quiere_usar_joystick = 0;
     numero_de_joystick = 3;  // no such joystick: the test uses joystick 0
     // Esc, Test (its dialog closed by OK), Calibrate, the box ticked and Esc, OK.
@@ -143,31 +219,73 @@ TEST(Joystick, SoloOkSaleYGuardaLaCasilla)
     configurar_joystick();
     EXPECT_EQ(quiere_usar_joystick, -1);
     EXPECT_EQ(numero_de_joystick, 0);
-    ASSERT_EQ(f.registro.size(), 8u);
     const std::string joystick = "popup Joystick|Enable|Test|Calibrate|OK";
-    for (int i : {0, 1, 3, 6, 7})
-        EXPECT_EQ(f.registro[i], joystick) << i;
-    EXPECT_EQ(f.registro[2], "popup Joystick|Test|OK");
-    // Calibrate: the driver goes, and headless it cannot come back.
-    EXPECT_EQ(f.registro[4], "alerta Center the joystick|-|OK|-");
-    EXPECT_EQ(f.registro[5], "alerta Error initialising joystick|No joysticks found|OK|-");
+    EXPECT_EQ(f.registro, (std::vector<std::string>{
+                              joystick, joystick, "popup Joystick|Test|OK", joystick, "quitar",
+                              "alerta Center the joystick|-|OK|-", "instalar", joystick, joystick}));
+}
+
+struct caso_calibracion {
+    const char *nombre;
+    int joysticks, pasos, falla_paso;
+    const char *falla_instalar;
+    int n;  // the joystick calibrated
+    std::vector<std::string> registro;
+};
+
+TEST(Joystick, Calibracion)
+{
+    const std::string centro = "alerta Center the joystick|-|OK|-";
+    auto paso = [](int k, int n) {
+        return "alerta step " + std::to_string(k) + " of joystick " + std::to_string(n) +
+               "|and press ENTER|ENTER|-";
+    };
+    const caso_calibracion casos[] = {
+        {"no step asked: the centring and the driver reinstalled", 1, 0, 0, nullptr, 0,
+         {"quitar", centro, "instalar"}},
+        {"every step in order, each asked before it is taken", 1, 3, 0, nullptr, 0,
+         {"quitar", centro, "instalar", paso(1, 0), "calibrar 0", paso(2, 0), "calibrar 0",
+          paso(3, 0), "calibrar 0"}},
+        {"a step that fails ends the rest", 1, 3, 2, nullptr, 0,
+         {"quitar", centro, "instalar", paso(1, 0), "calibrar 0", paso(2, 0), "calibrar 0",
+          "alerta Error calibrating joystick!|-|OK|-"}},
+        {"the driver cannot come back: the library's reason", 1, 3, 0, "no joystick driver", 0,
+         {"quitar", centro, "instalar", "alerta Error initialising joystick|no joystick driver|OK|-"}},
+        {"no joystick after the reinstall", 0, 3, 0, nullptr, 0,
+         {"quitar", centro, "instalar", "alerta No joystick found|-|OK|-"}},
+        {"a joystick past those found now is not calibrated", 1, 3, 0, nullptr, 1,
+         {"quitar", centro, "instalar"}},
+    };
+    for (const caso_calibracion &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        joysticks_falsos j(1);
+        dialogos_falsos f;
+        driver_falso driver(f.registro);
+        driver.joysticks = c.joysticks;
+        driver.pasos = c.pasos;
+        driver.falla_paso = c.falla_paso;
+        driver.falla_instalar = c.falla_instalar;
+        calibrar_joystick(c.n);
+        EXPECT_EQ(f.registro, c.registro);
+    }
 }
 
 TEST(Joystick, PruebaCalibraAntesSiHaceFalta)
 {
     joysticks_falsos j(1);
     dialogos_falsos f;
+    driver_falso driver(f.registro);
+    driver.pasos = 2;
     joy[0].flags = JOYFLAG_CALIBRATE;
     probar_joystick(0);
-    ASSERT_EQ(f.registro.size(), 3u);
-    EXPECT_EQ(f.registro[0], "alerta Center the joystick|-|OK|-");
-    EXPECT_EQ(f.registro[2], "popup Joystick|Test|OK");
+    EXPECT_EQ(f.registro, (std::vector<std::string>{
+                              "quitar", "alerta Center the joystick|-|OK|-", "instalar",
+                              "alerta step 1 of joystick 0|and press ENTER|ENTER|-", "calibrar 0",
+                              "alerta step 2 of joystick 0|and press ENTER|ENTER|-", "calibrar 0",
+                              "popup Joystick|Test|OK"}));
     f.registro.clear();
-    joy[0].flags = 0;
-    num_joysticks = 1;
     probar_joystick(0);
-    ASSERT_EQ(f.registro.size(), 1u);
-    EXPECT_EQ(f.registro[0], "popup Joystick|Test|OK");
+    EXPECT_EQ(f.registro, (std::vector<std::string>{"popup Joystick|Test|OK"}));
 }
 
 }  // namespace

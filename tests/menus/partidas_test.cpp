@@ -4,19 +4,23 @@
 #include <limits.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "menus/partidas.h"
+#include "startup/comun.h"
 #include "startup/definiciones.h"
 #include "tests/arnes/arnes.h"
 #include "tests/arnes/fixtura.h"
 #include "tests/menus/falsos.h"
 #include "tests/menus/traduccion_ayuda.h"
 #include "world/juego.h"
+#include "world/jugador.h"
 
 namespace {
 
@@ -223,6 +227,39 @@ TEST_F(Partidas, CargarLlevaCadaValorASuRango)
     }
 }
 
+// A new game takes money and bombs from the definitions, a loaded one from its slot: both keep
+// them to the same ranges, money 0..INT_MAX and bombs 0..max_ammo (5 here).
+TEST_F(Partidas, NuevaYCargadaEmpiezanEnLosMismosRangos)
+{
+    const struct {
+        int dinero, bombas;
+        int dinero_r, bombas_r;
+    } casos[] = {
+        {1234, 3, 1234, 3},        {0, 5, 0, 5},       {INT_MAX, 6, INT_MAX, 5},
+        {INT_MIN, INT_MIN, 0, 0}, {-1, -2, 0, 0},     {7, INT_MAX, 7, 5},
+    };
+    int dinero_antes = jugador.init_money, bombas_antes = jugador.init_bombas;
+    for (const auto &c : casos) {
+        jugador.init_money = c.dinero;
+        jugador.init_bombas = c.bombas;
+        reiniciar_jugador_nuevo_juego();
+        EXPECT_EQ(jugador.dinero, c.dinero_r) << "new game, money " << c.dinero;
+        EXPECT_EQ(jugador.bombas, c.bombas_r) << "new game, bombs " << c.bombas;
+
+        struct partida_salvada p = partida_salvada();
+        p.usado = -1;
+        p.nivel = 1;
+        p.energia = 100;
+        p.dinero = c.dinero;
+        p.bombas = c.bombas;
+        restaurar_partida(&p);
+        EXPECT_EQ(jugador.dinero, c.dinero_r) << "loaded, money " << c.dinero;
+        EXPECT_EQ(jugador.bombas, c.bombas_r) << "loaded, bombs " << c.bombas;
+    }
+    jugador.init_money = dinero_antes;
+    jugador.init_bombas = bombas_antes;
+}
+
 struct tm hora(int h, int m, int dia, int mes, int anio)
 {
     struct tm t = tm();
@@ -299,6 +336,12 @@ TEST_F(Partidas, GuardarYCargarDanElMismoJugador)
     EXPECT_EQ(dificultad, 0);
 }
 
+bool existe(const char *nombre)
+{
+    struct stat st;
+    return lstat(nombre, &st) == 0;
+}
+
 ino_t inodo(const char *nombre)
 {
     struct stat st;
@@ -328,13 +371,14 @@ TEST_F(Partidas, GuardarReescribeCadaRanuraUsada)
     EXPECT_EQ(leer_empaquetado("solv05.ssv"), b);
 }
 
-// The new file cannot be made (a folder of its name) or the disk is full (/dev/full): the save
-// says it failed, and the old slot is still there as it was.
+// The new file cannot be made (a folder, a link or a pipe of its name): the save says it failed,
+// and the old slot is still there as it was. Nothing is written through the link (to a full
+// disk here), and a pipe does not make the save wait for a reader.
 TEST_F(Partidas, EscrituraFallidaDejaLaRanuraVieja)
 {
     std::vector<unsigned char> b = bytes_validos();
     const char *bloqueos[] = {"mkdir solv02.ssv.tmp && touch solv02.ssv.tmp/x",
-                              "ln -s /dev/full solv02.ssv.tmp"};
+                              "ln -s /dev/full solv02.ssv.tmp", "mkfifo solv02.ssv.tmp"};
     for (const char *bloqueo : bloqueos) {
         SCOPED_TRACE(bloqueo);
         ASSERT_EQ(system("rm -rf solv*.ssv*"), 0);
@@ -343,7 +387,9 @@ TEST_F(Partidas, EscrituraFallidaDejaLaRanuraVieja)
         leer_partidas();
         jugador_de_prueba();
         struct tm t = hora(9, 5, 7, 3, 2026);
+        alarm(20);  // a hang ends the test run instead of holding it for ever
         EXPECT_EQ(guardar_partida(2, &t), -1);
+        alarm(0);
         EXPECT_EQ(leer_empaquetado("solv02.ssv"), b);
     }
 
@@ -356,6 +402,76 @@ TEST_F(Partidas, EscrituraFallidaDejaLaRanuraVieja)
     EXPECT_EQ(guardar_partida(4, &t), 0);
     EXPECT_EQ(leer_empaquetado("solv02.ssv"), b);
     EXPECT_EQ(leer_empaquetado("solv04.ssv").size(), (size_t)TAM_PARTIDA);
+}
+
+// A pipe, a folder or a link to a pipe in a slot's place is a free slot: reading the slots does
+// not wait on it, and a save into that slot fails and leaves it there; the other slots work.
+TEST_F(Partidas, SoloUnArchivoNormalEsUnaRanura)
+{
+    std::vector<unsigned char> b = bytes_validos();
+    const char *otros[] = {"mkfifo solv03.ssv", "mkdir solv03.ssv",
+                           "mkfifo tubo && ln -s tubo solv03.ssv"};
+    for (const char *otro : otros) {
+        SCOPED_TRACE(otro);
+        ASSERT_EQ(system("rm -rf solv*.ssv* tubo"), 0);
+        escribir_empaquetado("solv01.ssv", b.data(), TAM_PARTIDA);
+        ASSERT_EQ(system(otro), 0);
+        struct stat antes;
+        ASSERT_EQ(lstat("solv03.ssv", &antes), 0);
+        alarm(20);  // a hang ends the test run instead of holding it for ever
+        leer_partidas();
+        EXPECT_TRUE(partidas[1].usado);
+        EXPECT_FALSE(partidas[3].usado);
+        jugador_de_prueba();
+        struct tm t = hora(9, 5, 7, 3, 2026);
+        EXPECT_EQ(guardar_partida(3, &t), -1);
+        EXPECT_EQ(guardar_partida(2, &t), 0);
+        alarm(0);
+        struct stat despues;
+        ASSERT_EQ(lstat("solv03.ssv", &despues), 0);
+        EXPECT_EQ(despues.st_ino, antes.st_ino) << "left in place";
+        EXPECT_EQ(despues.st_mode, antes.st_mode);
+        EXPECT_EQ(leer_empaquetado("solv02.ssv").size(), (size_t)TAM_PARTIDA);
+        EXPECT_FALSE(existe("solv03.ssv.tmp"));
+    }
+    ASSERT_EQ(system("rm -rf solv*.ssv* tubo"), 0);
+}
+
+// Past the file-size limit (ulimit -f) a save is a failed write like any other: with the game's
+// signal set-up the write is refused instead of the game being killed, the player is told, the
+// old slot file stays and no new file is left behind.
+TEST_F(Partidas, LimiteDeTamanoEsUnaEscrituraFallida)
+{
+    std::vector<unsigned char> b = bytes_validos();
+    escribir_empaquetado("solv02.ssv", b.data(), TAM_PARTIDA);
+    pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        instalar_senales();
+        struct rlimit limite;
+        getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        jugador_de_prueba();
+        dialogos_falsos f;
+        f.respuestas = {fila(FILA_RANURA_0 + 2)};
+        salvar_juego();
+        _exit(f.registro.back() == "alerta The game could not be saved|-|OK|-" ? 0 : 3);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_FALSE(WIFSIGNALED(estado)) << "killed by signal " << WTERMSIG(estado);
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "the player was not told";
+    EXPECT_EQ(leer_empaquetado("solv02.ssv"), b);
+    FILE *p = popen("ls -A", "r");
+    char linea[256];
+    std::string archivos;
+    while (p && fgets(linea, sizeof linea, p))
+        if (!strncmp(linea, "solv0", 5))
+            archivos += linea;
+    if (p)
+        pclose(p);
+    EXPECT_EQ(archivos, "solv02.ssv\n");
 }
 
 TEST_F(Partidas, DialogoMuestraLasDescripciones)
@@ -377,12 +493,6 @@ TEST_F(Partidas, DialogoMuestraLasDescripciones)
         EXPECT_TRUE(d[FILA_RANURA_0 + s].flags & D_EXIT);
     }
     EXPECT_STREQ((const char *)d[FILA_OK_PARTIDAS].dp, get_config_text("OK"));
-}
-
-bool existe(const char *nombre)
-{
-    struct stat st;
-    return stat(nombre, &st) == 0;
 }
 
 TEST_F(Partidas, DialogoDeGuardar)

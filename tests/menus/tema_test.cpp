@@ -5,6 +5,10 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+#include <string>
+
+#include "menus/menu_principal.h"
 #include "menus/tema.h"
 #include "tests/menus/tema_ayuda.h"
 
@@ -399,6 +403,84 @@ TEST_F(PantallaTema, SliderHorizontalYVertical)
     EXPECT_EQ(s.d2, 5);
 }
 
+// The pointer and button the library's dialog code reads, faked: the button is held for one
+// pass of a drag loop.
+int raton_x = 0, raton_y = 0, pasadas_boton = 0;
+int leer_raton_x(void) { return raton_x; }
+int leer_raton_y(void) { return raton_y; }
+int leer_boton(void) { return pasadas_boton-- > 0 ? 1 : 0; }
+int cambios_slider = 0, ultimo_valor_slider = -1;
+int al_cambiar_slider(void *, int valor)
+{
+    cambios_slider++;
+    ultimo_valor_slider = valor;
+    return D_O_K;
+}
+
+struct raton_falso {
+    int (*x)(void) = gui_mouse_x, (*y)(void) = gui_mouse_y, (*b)(void) = gui_mouse_b;
+    raton_falso()
+    {
+        gui_mouse_x = leer_raton_x;
+        gui_mouse_y = leer_raton_y;
+        gui_mouse_b = leer_boton;
+    }
+    ~raton_falso()
+    {
+        gui_mouse_x = x;
+        gui_mouse_y = y;
+        gui_mouse_b = b;
+    }
+};
+
+// Dragged, the handle stays under the pointer: the value is the one whose handle's middle lies
+// nearest it, anywhere along the track and beyond its ends. The game's three sliders and a
+// vertical one.
+TEST_F(PantallaTema, SliderArrastradoBajoElPuntero)
+{
+    raton_falso raton;
+    struct caso {
+        int w, h, maximo;
+    } casos[] = {{140, 12, 255}, {140, 14, 10}, {132, 16, 32}, {20, 76, 10}};
+    for (auto &c : casos) {
+        bool horizontal = c.h < c.w;
+        int largo = horizontal ? c.w : c.h;
+        DIALOG d = fila(tema_slider_proc, 40, 30, c.w, c.h, 0, c.maximo, 0, nullptr,
+                        (void *)al_cambiar_slider);
+        // The middle of the handle's frame: 15 wide from x+p+2, or 17 high from y+h-p-20.
+        auto medio = [&](int valor) {
+            int p = tema_posicion_slider(largo, c.maximo, valor);
+            return horizontal ? d.x + p + 9 : d.y + d.h - p - 12;
+        };
+        int inicio = horizontal ? d.x : d.y;
+        for (int puntero = inicio - 5; puntero <= inicio + largo + 5; puntero++) {
+            raton_x = horizontal ? puntero : d.x + d.w / 2;
+            raton_y = horizontal ? d.y + d.h / 2 : puntero;
+            pasadas_boton = 1;
+            d.proc(MSG_CLICK, &d, 0);
+            int mejor = 1 << 20;
+            for (int v = 0; v <= c.maximo; v++)
+                mejor = std::min(mejor, abs(medio(v) - puntero));
+            ASSERT_EQ(abs(medio(d.d2) - puntero), mejor)
+                << c.w << "x" << c.h << " max " << c.maximo << ": pointer at " << puntero
+                << ", value " << d.d2 << " puts the handle's middle at " << medio(d.d2);
+        }
+        EXPECT_EQ(d.d2, horizontal ? c.maximo : 0) << "the last pointer is past the track's end";
+    }
+    // A change calls the row's callback with the new value and redraws the handle there.
+    DIALOG d =
+        fila(tema_slider_proc, 40, 30, 140, 12, 0, 255, 0, nullptr, (void *)al_cambiar_slider);
+    cambios_slider = 0;
+    raton_x = 40 + 69;
+    raton_y = 36;
+    pasadas_boton = 1;
+    d.proc(MSG_CLICK, &d, 0);
+    EXPECT_EQ(cambios_slider, 1);
+    EXPECT_EQ(ultimo_valor_slider, d.d2);
+    EXPECT_EQ(getpixel(pantalla, 40 + tema_posicion_slider(140, 255, d.d2) + 2, 32), color_blanco)
+        << "the handle's corner, redrawn";
+}
+
 // ------------------------------------------------------------------ lists and scroll bars
 
 char elementos[20][48];
@@ -438,9 +520,9 @@ TEST_F(PantallaTema, ListaConBarraDeDesplazamiento)
     EXPECT_EQ(getpixel(pantalla, 117, 109), color_blanco);
     EXPECT_EQ(getpixel(pantalla, 118, 10), color_oscuro);
     // The current item (9, second row) is marked by the dotted rectangle only.
-    EXPECT_EQ(getpixel(pantalla, 12, 19), color_sombra);
-    EXPECT_EQ(getpixel(pantalla, 13, 19), color_blanco);
-    EXPECT_EQ(getpixel(pantalla, 115, 28), color_sombra);
+    EXPECT_EQ(getpixel(pantalla, 12, 20), color_sombra);
+    EXPECT_EQ(getpixel(pantalla, 13, 20), color_blanco);
+    EXPECT_EQ(getpixel(pantalla, 115, 27), color_sombra);
     // The long item is cut before the bar: no text right of x + w - 15, width below w - 23.
     EXPECT_EQ(contar_en(pantalla, color_negro, 116, 12, 119, 107), 0);
     EXPECT_GT(contar_en(pantalla, color_negro, 20, 20, 104, 27), 0);
@@ -466,6 +548,46 @@ TEST_F(PantallaTema, ListaConBarraDeDesplazamiento)
     EXPECT_EQ(getpixel(pantalla, 12, 11), color_cara);
 }
 
+char *lista_modos(int i, int *n)
+{
+    static const char *modos[] = {"Automático", "Pantalla completa", "En ventana", "320x200",
+                                  "640x480",    "800x600",           "1024x768"};
+    if (i < 0) {
+        *n = 7;
+        return nullptr;
+    }
+    return (char *)modos[i];
+}
+
+// The mode selector's lists: the current item's dotted mark keeps to the item's own row and
+// lies under its text, so the rows around it and the item's own letters are as unmarked.
+TEST_F(PantallaTema, MarcaDelItemActualEnSuFila)
+{
+    // 7 rows of 8 pixels in 60: every item shows, no bar; the rows run from x+2 to x+w-3.
+    const int x = 10, y = 10, w = 150, h = 60, der = x + w - 3;
+    DIALOG d = fila(tema_list_proc, x, y, w, h, 0, -1, 0, (void *)lista_modos);
+    d.proc(MSG_DRAW, &d, 0);
+    BITMAP *sin_marca = referencia();
+    blit(pantalla, sin_marca, 0, 0, 0, 0, pantalla->w, pantalla->h);
+    for (int actual : {0, 1, 5, 6}) {
+        d.d1 = actual;
+        d.proc(MSG_DRAW, &d, 0);
+        int ry = y + 2 + actual * 8, abajo = ry + 7;
+        BITMAP *ref = referencia();
+        blit(sin_marca, ref, 0, 0, 0, 0, pantalla->w, pantalla->h);
+        for (int py = ry; py <= abajo; py++)
+            for (int px = x + 2; px <= der; px++) {
+                bool borde = py == ry || py == abajo || px == x + 2 || px == der;
+                int par = (px + py) % 2 == (x + 2 + ry) % 2;
+                if (borde && getpixel(sin_marca, px, py) != color_negro)
+                    putpixel(ref, px, py, par ? color_sombra : color_blanco);
+            }
+        EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 319, 239), "") << "item " << actual;
+        destroy_bitmap(ref);
+    }
+    destroy_bitmap(sin_marca);
+}
+
 TEST_F(PantallaTema, ListaVaciaSinBarra)
 {
     DIALOG d = fila(tema_list_proc, 10, 10, 100, 60, 0, 0, 0, (void *)lista_vacia);
@@ -474,13 +596,13 @@ TEST_F(PantallaTema, ListaVaciaSinBarra)
     rectfill(ref, 12, 12, 107, 67, color_blanco);
     dibujar_bisel_esperado(ref, 10, 10, 100, 60, BISEL_HUNDIDO);
     rect(ref, 11, 11, 108, 68, color_blanco);
-    // The dotted mark around the first, empty row.
+    // The dotted mark round the first, empty row, inside it.
     for (int x = 12; x <= 107; x++)
-        for (int y : {11, 20})
-            putpixel(ref, x, y, (x + y) % 2 == (12 + 11) % 2 ? color_sombra : color_blanco);
-    for (int y = 12; y <= 19; y++)
+        for (int y : {12, 19})
+            putpixel(ref, x, y, (x + y) % 2 == (12 + 12) % 2 ? color_sombra : color_blanco);
+    for (int y = 13; y <= 18; y++)
         for (int x : {12, 107})
-            putpixel(ref, x, y, (x + y) % 2 == (12 + 11) % 2 ? color_sombra : color_blanco);
+            putpixel(ref, x, y, (x + y) % 2 == (12 + 12) % 2 ? color_sombra : color_blanco);
     EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 200, 100), "");
     // No list function at all: drawn as an empty list.
     clear_to_color(pantalla, FONDO_PRUEBA);
@@ -580,13 +702,90 @@ TEST_F(PantallaTema, ItemsDeMenu)
         EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 319, 100), "") << "bar " << bar;
         destroy_bitmap(ref);
     }
+}
 
-    clear_to_color(pantalla, FONDO_PRUEBA);
-    tema_dibujar_menu(20, 30, 60, 40);
-    BITMAP *ref = referencia();
-    dibujar_bisel_esperado(ref, 20, 30, 60, 40, 0);
-    EXPECT_EQ(diferencia(pantalla, ref, 0, 0, 319, 100), "") << "menu frame, no fill";
+// A menu as the library lays it out and draws it through the theme's hooks, at (x, y) with the
+// library's w and h: a raised frame one pixel narrower and lower than that rectangle, whose last
+// column and row the library keeps for a drop shadow, every pixel inside the frame painted by the
+// items, each separator's groove running into both edges, and nothing drawn beyond the frame.
+// The first pixel that breaks this, or "".
+std::string defecto_de_menu(BITMAP *b, const MENU *menu, int x, int y, int w, int h)
+{
+    int th = text_height(font);
+    int der = x + w - 2, abajo = y + h - 2;
+    BITMAP *ref = create_bitmap(b->w, b->h);
+    clear_to_color(ref, FONDO_PRUEBA);
+    dibujar_bisel_esperado(ref, x, y, w - 1, h - 1, 0);
+    for (int i = 0; menu[i].text; i++)
+        if (!menu[i].text[0]) {
+            int fila = y + 1 + i * (th + 4) + th / 2 + 1;
+            hline(ref, x + 1, fila, der - 1, color_sombra);
+            hline(ref, x + 1, fila + 1, der - 1, color_luz);
+            putpixel(ref, x, fila, color_cara);
+            putpixel(ref, x, fila + 1, color_blanco);
+            putpixel(ref, der, fila, color_oscuro);
+            putpixel(ref, der, fila + 1, color_cara);
+        }
+    std::string r;
+    char s[80];
+    for (int py = y; py <= y + h && r.empty(); py++)
+        for (int px = x; px <= x + w && r.empty(); px++) {
+            int visto = getpixel(b, px, py), esperado = getpixel(ref, px, py);
+            if (px > x && px < der && py > y && py < abajo && esperado == FONDO_PRUEBA) {
+                if (visto == FONDO_PRUEBA) {
+                    snprintf(s, sizeof(s), "(%d,%d) unpainted inside the frame", px, py);
+                    r = s;
+                }
+            }
+            else if (visto != esperado) {
+                snprintf(s, sizeof(s), "(%d,%d) %d, not %d", px, py, visto, esperado);
+                r = s;
+            }
+        }
     destroy_bitmap(ref);
+    return r;
+}
+
+TEST_F(PantallaTema, MenusComoLosDisponeLaBiblioteca)
+{
+    menus_titulo titulo;
+    construir_menus_titulo(&titulo);
+    // The title's bar as its dialog row: the library sizes it when the dialog starts.
+    DIALOG barra = fila(d_menu_proc, 12, 10, 0, 0, 0, 0, 0, titulo.barra);
+    barra.proc(MSG_START, &barra, 0);
+    ASSERT_GT(barra.w, 100);
+    barra.proc(MSG_DRAW, &barra, 0);
+    EXPECT_EQ(defecto_de_menu(pantalla, titulo.barra, barra.x, barra.y, barra.w, barra.h), "")
+        << "the bar";
+
+    // Pop-ups: the library lays each out and draws it on the first pass of its player. With no
+    // video mode it puts them at the screen's corner.
+    MENU hijo[] = {{(char *)"Uno", nullptr, nullptr, 0, nullptr},
+                   {nullptr, nullptr, nullptr, 0, nullptr}};
+    MENU variado[] = {{(char *)"Salir\tEsc", nullptr, nullptr, D_SELECTED, nullptr},
+                      {(char *)"", nullptr, nullptr, 0, nullptr},
+                      {(char *)"Idioma", nullptr, hijo, 0, nullptr},
+                      {(char *)"Cargar", nullptr, nullptr, D_DISABLED, nullptr},
+                      {nullptr, nullptr, nullptr, 0, nullptr}};
+    struct {
+        MENU *menu;
+        const char *cual;
+    } emergentes[] = {{titulo.juego, "Game"},
+                      {titulo.configuracion, "Configuration"},
+                      {titulo.ayuda, "Help"},
+                      {variado, "tab, tick, child, disabled"}};
+    for (auto &e : emergentes) {
+        clear_to_color(pantalla, FONDO_PRUEBA);
+        MENU_PLAYER *m = init_menu(e.menu, 0, 0);
+        ASSERT_TRUE(m);
+        update_menu(m);
+        BITMAP *visto = referencia();
+        blit(pantalla, visto, 0, 0, 0, 0, pantalla->w, pantalla->h);
+        int x = m->x, y = m->y, w = m->w, h = m->h;
+        shutdown_menu(m);
+        EXPECT_EQ(defecto_de_menu(visto, e.menu, x, y, w, h), "") << e.cual;
+        destroy_bitmap(visto);
+    }
 }
 
 // ------------------------------------------------------------------ picture, edit box, palette

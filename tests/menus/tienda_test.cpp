@@ -160,6 +160,8 @@ const caso_compra compras[] = {
      {900, 5, 100, 0, 0, 0}},
     {"bomb, already the most", {1000, 5, 100, 0, 0, 0}, ARTICULO_BOMBA, MAXIMO, {}},
     {"bomb, money refused before the maximum", {10, 5, 100, 0, 0, 0}, ARTICULO_BOMBA, DINERO, {}},
+    {"repair, money refused before the maximum", {10, 0, 200, 0, 0, 0}, ARTICULO_REPARAR, DINERO,
+     {}},
     {"repair, held at 200, full price", {1000, 0, 150, 0, 0, 0}, ARTICULO_REPARAR, nullptr,
      {950, 0, 200, 0, 0, 0}},
     {"repair, at 200", {1000, 0, 200, 0, 0, 0}, ARTICULO_REPARAR, MAXIMO, {}},
@@ -169,6 +171,7 @@ const caso_compra compras[] = {
     {"weapon, one round past the most", {1000, 0, 100, 21, 0, 0}, 3, CARGA, {}},
     {"weapon, money exactly the price", {300, 0, 100, 0, 0, 0}, 3, nullptr, {0, 0, 100, 10, 0, 3}},
     {"weapon, one short of an odd price", {1000, 0, 100, 0, 0, 0}, 5, DINERO, {}},
+    {"weapon, money refused before the load", {299, 0, 100, 25, 0, 0}, 3, DINERO, {}},
 };
 
 TEST_F(Tienda, Compras)
@@ -333,6 +336,23 @@ TEST_F(Tienda, Visita)
         EXPECT_EQ(jugador.dinero, 900);
     }
     {
+        SCOPED_TRACE("a weapon has its own question: No keeps everything, Yes buys and selects it");
+        tienda_base();
+        dialogos_falsos f;
+        f.respuestas = {fila(FILA_TIENDA_SIGUIENTE), fila(FILA_TIENDA_SIGUIENTE),
+                        fila(FILA_TIENDA_COMPRAR), fila(FILA_TIENDA_COMPRAR), fila(FILA_TIENDA_OK)};
+        f.respuestas_alerta = {2, 1};
+        ejecutar_tienda();
+        ASSERT_EQ(f.registro.size(), 7u);
+        EXPECT_NE(f.registro[2].find("   0 /   30"), std::string::npos) << f.registro[2];
+        EXPECT_EQ(f.registro[3], "alerta Buy this weapon|-|Yes|No");
+        EXPECT_NE(f.registro[4].find("$      1000|"), std::string::npos) << f.registro[4];
+        EXPECT_EQ(f.registro[5], "alerta Buy this weapon|-|Yes|No");
+        EXPECT_NE(f.registro[6].find("$       700|"), std::string::npos) << f.registro[6];
+        EXPECT_EQ(jugador.ammo[3], 10);
+        EXPECT_EQ(jugador.arma_actual, 3);
+    }
+    {
         SCOPED_TRACE("a refusal");
         tienda_base();
         jugador.dinero = 10;
@@ -350,7 +370,8 @@ TEST_F(Tienda, Visita)
         dialogos_falsos f;
         f.respuestas = {fila(FILA_TIENDA_ANTERIOR), fila(FILA_TIENDA_VENDER), fila(FILA_TIENDA_OK)};
         ejecutar_tienda();
-        EXPECT_EQ(f.registro[2], "alerta Sell this weapon|Price|Yes|No");
+        // The price line stands as it is, half the price of 1001.
+        EXPECT_EQ(f.registro[2], "alerta Sell this weapon|Price|$ 500|Yes|No");
         EXPECT_EQ(f.focos, (std::vector<int>{0, FILA_TIENDA_ANTERIOR, 0}));
         EXPECT_EQ(jugador.ammo[5], 0);
         EXPECT_EQ(jugador.dinero, 1500);

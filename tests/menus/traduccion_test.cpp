@@ -82,7 +82,7 @@ TEST(TablasDeTextos, LaBibliotecaLasEncuentraYLasLee)
     }
     {
         idioma_cargado en("en");
-        EXPECT_STREQ(get_config_text("Pgup"), "Page Up");
+        EXPECT_STREQ(get_config_text("Pgup"), "Pg Up");
         EXPECT_STREQ(get_config_text("Exit game"), "Exit game") << "English keys read as they are";
         EXPECT_STREQ(get_config_text("&Game"), "&Game");
     }
@@ -126,8 +126,16 @@ TEST(TablasDeTextos, CadaCaracterTieneGlifoEnLaFuenteDeLosDialogos)
         for (auto &l : lineas) {
             EXPECT_FALSE(l.second.empty()) << l.first;
             const char *s = l.second.c_str();
-            EXPECT_NE(uwidth_max(U_UTF8), 0);
-            for (int c; (c = ugetxc(&s)) != 0;) {
+            while (*s) {
+                // A byte that is no UTF-8 (a Latin-1 "á") reads as '^', which has a glyph: each
+                // character must take the very bytes that encode it.
+                const char *antes = s;
+                int c = ugetxc(&s);
+                char bytes[8];
+                int n = usetc(bytes, c);
+                EXPECT_TRUE(n == s - antes && memcmp(bytes, antes, n) == 0)
+                    << lengua << ": \"" << l.second << "\" is not UTF-8 at byte "
+                    << antes - l.second.c_str();
                 bool hay = false;
                 for (int i = 0; i < rangos; i++)
                     hay = hay || (c >= get_font_range_begin(f, i) && c <= get_font_range_end(f, i));

@@ -1,7 +1,9 @@
 # Cut-scenes in the real game: a new game opens with the intro (several scenes captured), Esc
-# held with a key waiting ends it and the level starts; at the level's end its closing cut-scene
-# plays its animation with sounds (the capture of the ALSA file device is not silent during it);
-# with "quiere_videos = 0" the level starts at once; skipping with Enter held gets into play.
+# held with a key waiting ends it and the level starts; fire held from the shop on does not
+# shorten the briefing, which Enter held still skips; at the level's end, fire still held, its
+# closing cut-scene plays its animation with sounds (the capture of the ALSA file device is not
+# silent during it); with "quiere_videos = 0" the level starts at once; skipping with Enter held
+# gets into play.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 # Cut-scenes on, as a new player has them.
@@ -17,6 +19,21 @@ color_en() {
 }
 bytes_audio() {
     stat -c %s "$AUDIO" 2>/dev/null || echo 0
+}
+# The story's text box of the intro and the briefings: dark blue behind the text, framed.
+caja_de_texto() {
+    local c
+    c=$(color_en "$1" 30 450)
+    [ "${c##*,}" -gt "${c%%,*}" ] && [ "${c##*,}" -lt 80 ]
+}
+# A briefing on screen: its text box, and neither the shop nor play (level 1's sea is dark blue).
+en_informe() {
+    caja_de_texto "$1" && ! en_tienda "$1" && ! en_juego "$1"
+}
+en_informe_ahora() {
+    sigue_vivo "before the briefing"
+    captura "$TRABAJO/informe.png"
+    en_informe "$TRABAJO/informe.png"
 }
 
 iniciar_x
@@ -34,26 +51,32 @@ for i in 1 2; do
 done
 d=$(compare -metric AE "$TRABAJO/titulo.png" "$TRABAJO/intro_1.png" null: 2>&1)
 [ "$d" -gt 50000 ] || fallar "the intro does not show after a new game ($d pixels changed)"
-# The story's text box: dark blue behind the text, framed.
-caja=$(color_en "$TRABAJO/intro_2.png" 30 450)
-[ "${caja##*,}" -gt "${caja%%,*}" ] && [ "${caja##*,}" -lt 80 ] || fallar "no text box in the story scene ($caja)"
+caja_de_texto "$TRABAJO/intro_2.png" || fallar "no text box in the story scene ($(color_en "$TRABAJO/intro_2.png" 30 450))"
 
 # Esc held: its repeats keep a key waiting, so the intro ends after a command; the shop comes
-# next (Esc only shows it again). Its OK leads to the level's briefing, which Enter held ends.
+# next (Esc only shows it again). Fire goes down there and stays down, as a player keeps the
+# trigger: its repeats end none of the briefing's waits (9 s of text), while Enter held with it
+# still ends the briefing.
 saltar_intro
 cp "$TRABAJO/saltar.png" "$TRABAJO/tras_esc.png"
-salir_tienda
+esperar_tienda
+enfocar
+xdotool keydown z
+boton_tienda ok
+esperar_hasta 20 en_informe_ahora || fallar "no briefing after the shop"
+sleep 4
+captura "$TRABAJO/informe_z.png"
+en_informe "$TRABAJO/informe_z.png" || fallar "fire held ended the briefing within 4 s"
+saltar_cinemas Return en_juego
 en_juego || fallar "no play after the cut-scenes were ended"
 
 # Level 1 without enemies at 10 pixels a tick: about 13 s to its end, then its closing scene,
 # which opens with the animation of the flight over the level.
-fin=0
-for i in $(seq 60); do
-    sleep 0.5
-    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended during play"
-    en_juego || { fin=1; break; }
-done
-[ "$fin" = 1 ] || fallar "the level never ended"
+fuera_de_juego() {
+    sigue_vivo "during play"
+    ! en_juego
+}
+esperar_hasta 30 fuera_de_juego || fallar "the level never ended"
 a=$(bytes_audio)
 sleep 1
 captura "$TRABAJO/cierre_fli.png"
@@ -69,6 +92,7 @@ rms=$(sox -t raw -r 44100 -e unsigned -b 16 -c 2 "$TRABAJO/fli.raw" -n stat 2>&1
 awk -v r="$rms" 'BEGIN { exit !(r > 0.001) }' || fallar "the animation is silent (RMS $rms)"
 sleep 6
 captura "$TRABAJO/cierre_texto.png"
+xdotool keyup z
 parar "$PID_JUEGO"
 PID_JUEGO=
 
@@ -80,12 +104,7 @@ sleep 1.5
 nueva_partida ver
 esperar_tienda
 boton_tienda ok
-juega=0
-for i in $(seq 10); do
-    sleep 0.3
-    en_juego && { juega=1; break; }
-done
-[ "$juega" = 1 ] || fallar "with quiere_videos = 0 the level did not start at once after the shop"
+esperar_hasta 4 en_juego || fallar "with quiere_videos = 0 the level did not start at once after the shop"
 parar "$PID_JUEGO"
 PID_JUEGO=
 

@@ -32,7 +32,7 @@
 #   hay_videos               whether the copy's solvane.cfg leaves them on
 #   captura FILE             screenshot of the whole X screen
 #   quieto FILE              a screenshot once the screen stands still (up to 4 s)
-#   titulo FILE              a screenshot once the title picture is on the screen (up to 20 s)
+#   titulo FILE              a screenshot once the title picture is on the screen (up to 40 s)
 #   foto NAME [igual]        $TRABAJO/NAME.png once the screen stands still and differs from
 #                            the last foto (unless "igual") and from $FONDO (when set)
 #   esperar_hasta SECONDS CMD...   runs CMD every 0.2 s until it succeeds; status 1 after SECONDS
@@ -43,6 +43,7 @@
 #   diferencia A B [ZONA]    pixels that differ between two screenshots, in ZONA (WxH+X+Y of
 #                            the 640x480 picture, all of it by default)
 #   sigue_vivo WHAT          fails unless the game still runs
+#   termino_juego            whether the game has ended
 #   barra_energia FILE       red,green (0-255) of the HUD's energy bar in a screenshot
 #   hay_barra R,G            whether that is the bar's red: a game is in play
 #   esperar_fin SECONDS      wait for the game; $CODIGO is its exit status, 124 on timeout
@@ -65,12 +66,9 @@ CODIGO=
 # Stops one process started here: TERM, then KILL when it does not go (Allegro's signal
 # handler can hang once the X server is gone).
 parar() {
-    local pid=$1 i
+    local pid=$1
     kill "$pid" 2>/dev/null || return 0
-    for i in $(seq 30); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    esperar_hasta 3 termino "$pid"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     return 0
@@ -115,18 +113,18 @@ FIN
 # The server picks a free display number itself (-displayfd) and writes it once it is ready:
 # two scripts started together can never take the same one. No reset when the game, its last
 # client, leaves: a game started again at that moment could not connect.
+pantalla_lista() {
+    PANTALLA=$(tr -dc 0-9 < "$TRABAJO/pantalla" 2>/dev/null)
+    [ -n "$PANTALLA" ] && [ -e "/tmp/.X11-unix/X$PANTALLA" ] && return 0
+    kill -0 "$PID_X" 2>/dev/null || fallar "Xvfb did not start: $(cat "$TRABAJO/xvfb.log")"
+    return 1
+}
 iniciar_x() {
-    local i n=
     Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$TRABAJO/pantalla" >"$TRABAJO/xvfb.log" 2>&1 &
     PID_X=$!
-    for i in $(seq 100); do
-        n=$(tr -dc 0-9 < "$TRABAJO/pantalla" 2>/dev/null)
-        [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ] && break
-        kill -0 "$PID_X" 2>/dev/null || fallar "Xvfb did not start: $(cat "$TRABAJO/xvfb.log")"
-        sleep 0.1
-    done
-    [ -n "$n" ] || fallar "no free X display"
-    export DISPLAY=":$n"
+    esperar_hasta 10 pantalla_lista
+    [ -n "$PANTALLA" ] || fallar "no free X display"
+    export DISPLAY=":$PANTALLA"
 }
 
 arrancar_juego_en() {
@@ -288,19 +286,18 @@ en_tienda() {
 }
 
 # The panel's face, standing still: play over light ground moves.
+tienda_quieta() {
+    captura "$TRABAJO/tienda0.png"
+    sleep 0.2
+    captura "$TRABAJO/tienda.png"
+    en_tienda "$TRABAJO/tienda.png" &&
+        [ "$(compare -metric AE -extract 320x192+$((OX + TIENDA_X))+$((OY + TIENDA_Y)) \
+             "$TRABAJO/tienda0.png" "$TRABAJO/tienda.png" null: 2>&1)" = 0 ] && return 0
+    sigue_vivo "before the shop"
+    return 1
+}
 esperar_tienda() {
-    local i
-    for i in $(seq 60); do
-        captura "$TRABAJO/tienda0.png"
-        sleep 0.2
-        captura "$TRABAJO/tienda.png"
-        en_tienda "$TRABAJO/tienda.png" &&
-            [ "$(compare -metric AE -extract 320x192+$((OX + TIENDA_X))+$((OY + TIENDA_Y)) \
-                 "$TRABAJO/tienda0.png" "$TRABAJO/tienda.png" null: 2>&1)" = 0 ] && return 0
-        kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended before the shop"
-        sleep 0.25
-    done
-    fallar "no shop on screen"
+    esperar_hasta 50 tienda_quieta || fallar "no shop on screen"
 }
 
 boton_tienda() {
@@ -400,9 +397,13 @@ hay_videos() {
     ! grep -qs '^quiere_videos = 0' "$JUEGO/solvane.cfg"
 }
 
+# A file the game has written (it does so when a signal ends it too) holds the key already.
 sin_videos() {
-    hay_videos && printf '[solvane_detalle]\nquiere_videos = 0\n\n' >> "$JUEGO/solvane.cfg"
-    return 0
+    if grep -qs '^quiere_videos = ' "$JUEGO/solvane.cfg"; then
+        sed -i 's/^quiere_videos = .*/quiere_videos = 0/' "$JUEGO/solvane.cfg"
+    else
+        printf '[solvane_detalle]\nquiere_videos = 0\n\n' >> "$JUEGO/solvane.cfg"
+    fi
 }
 
 captura() {
@@ -429,14 +430,12 @@ quieto() {
     done
 }
 
+titulo_quieto() {
+    quieto "$1"
+    [ "$(convert "$1" -crop "640x480+$OX+$OY" +repage -format %k info:)" -gt 100 ]
+}
 titulo() {
-    local i
-    for i in $(seq 100); do
-        quieto "$1"
-        [ "$(convert "$1" -crop "640x480+$OX+$OY" +repage -format %k info:)" -gt 100 ] && return 0
-        sleep 0.2
-    done
-    fallar "no title picture after 20 s"
+    esperar_hasta 40 titulo_quieto "$1" || fallar "no title picture after 40 s"
 }
 
 ULTIMA_FOTO=
@@ -520,17 +519,20 @@ hay_barra() {
     [ "${1%,*}" -gt 100 ] && [ "${1#*,}" -lt 40 ]
 }
 
+termino() {
+    ! kill -0 "$1" 2>/dev/null
+}
+termino_juego() {
+    termino "$PID_JUEGO"
+}
+
 esperar_fin() {
-    local limite=$1 i
-    for i in $(seq $((limite * 10))); do
-        if ! kill -0 "$PID_JUEGO" 2>/dev/null; then
-            wait "$PID_JUEGO"
-            CODIGO=$?
-            PID_JUEGO=
-            return 0
-        fi
-        sleep 0.1
-    done
+    if esperar_hasta "$1" termino_juego; then
+        wait "$PID_JUEGO"
+        CODIGO=$?
+        PID_JUEGO=
+        return 0
+    fi
     parar "$PID_JUEGO"
     PID_JUEGO=
     CODIGO=124

@@ -39,12 +39,7 @@ X_JUEGO="640x480+$OX+$OY"
 pantallazo() {
     local f=$1
     tecla F12
-    local i
-    for i in $(seq 50); do
-        [ -s "$JUEGO/$f" ] && break
-        sleep 0.1
-    done
-    [ -s "$JUEGO/$f" ] || fallar "F12 wrote no $f"
+    esperar_hasta 5 test -s "$JUEGO/$f" || fallar "F12 wrote no $f"
     sleep 0.5
     captura "$TRABAJO/alerta_${f%.bmp}.png"
     tecla Return
@@ -57,16 +52,14 @@ hud() {
     convert "$TRABAJO/hud.png" -crop "100x12+$((OX + 10))+$OY" +repage -fx 'r>0.97 && g>0.97 && b>0.97' \
         -format '%#' info:
 }
+hud_cambiado() {
+    sigue_vivo "during play"
+    [ "$(hud)" != "$1" ]
+}
 esperar_nivel_nuevo() {
-    local antes=$1 i
     # The shop opens before every level.
     salir_tienda
-    for i in $(seq 150); do
-        kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended during play"
-        [ "$(hud)" != "$antes" ] && return 0
-        sleep 0.2
-    done
-    fallar "no new level after 30 s"
+    esperar_hasta 30 hud_cambiado "$1" || fallar "no new level after 30 s"
 }
 
 iniciar_x

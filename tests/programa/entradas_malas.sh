@@ -104,7 +104,7 @@ for intento in 1 2 3; do
     iniciar_x
     (cd "$JUEGO" && exec $COMO "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
     PID_JUEGO=$!
-    for i in $(seq 30); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
+    esperar_hasta 3 termino_juego
     grep -q "no hay pantalla" "$TRABAJO/stdout" 2>/dev/null || break
     wait "$PID_JUEGO"
     PID_JUEGO=
@@ -128,17 +128,16 @@ sigue_vivo() {
     fallar "the game ended (status $CODIGO) $*"
 }
 # A new game through the shop, until play shows (0) or the game ends (1).
+juega_o_termino() {
+    termino_juego || en_juego
+}
 a_jugar() {
-    local i
     esperar_ventana
     sleep 1
     nueva_partida
-    for i in $(seq 100); do
-        kill -0 "$PID_JUEGO" 2>/dev/null || return 1
-        captura "$TRABAJO/juego.png"
-        hay_barra "$(barra_energia "$TRABAJO/juego.png")" && return 0
-        sleep 0.2
-    done
+    esperar_hasta 30 juega_o_termino
+    termino_juego && return 1
+    en_juego "$TRABAJO/juego.png" && return 0
     [ -n "${VER:-}" ] && cp "$TRABAJO/juego.png" "$VER/$NOMBRE.png"
     fallar "no game in play"
 }
@@ -166,17 +165,22 @@ alerta_visible() {
     for i in $f2 $f3 $f4; do [ $((i - cara)) -le 4 ] && [ $((cara - i)) -le 4 ] || return 1; done
     [ "$arriba" -gt $((cara + 6)) ] && [ "$abajo" -lt $((cara - 6)) ]
 }
+alerta_ahora() {
+    captura "$TRABAJO/alerta.png"
+    alerta_visible "$TRABAJO/alerta.png"
+}
+alerta_de_fin() {
+    alerta_ahora && return 0
+    sigue_vivo "before the end-of-game alert"
+    return 1
+}
 # In play (the HUD's energy bar shows), F12 until its alert shows; Return closes it, play goes on.
 pulsar_captura() {
-    local i j
+    local i
     a_jugar || sigue_vivo "before play showed"
     for i in 1 2 3; do
         mantener F12 0.3
-        for j in $(seq 10); do
-            sleep 0.3
-            captura "$TRABAJO/alerta.png"
-            alerta_visible "$TRABAJO/alerta.png" && break 2
-        done
+        esperar_hasta 4 alerta_ahora && break
         if [ "$i" = 3 ]; then
             [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
             fallar "no alert after F12"
@@ -200,7 +204,7 @@ partida_fatal\ *)
     ;;
 fatal_o_juega\ *)
     # Start-up either ends or the title stays.
-    for i in $(seq 40); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
+    esperar_hasta 4 termino_juego
     kill -0 "$PID_JUEGO" 2>/dev/null || esperar_fin 1
     if [ -n "$PID_JUEGO" ]; then
         if a_jugar; then
@@ -234,13 +238,7 @@ fin_juego)
     esperar_ventana
     sleep 1
     nueva_partida
-    for i in $(seq 100); do
-        captura "$TRABAJO/alerta.png"
-        alerta_visible "$TRABAJO/alerta.png" && break
-        sigue_vivo "before the end-of-game alert"
-        [ "$i" = 100 ] && fallar "no end-of-game alert"
-        sleep 0.2
-    done
+    esperar_hasta 30 alerta_de_fin || fallar "no end-of-game alert"
     [ -n "${VER:-}" ] && cp "$TRABAJO/alerta.png" "$VER/$NOMBRE.png"
     tecla Return
     sleep 1

@@ -25,25 +25,19 @@ hay_barra "$barra" || fallar "no energy bar in play ($barra)"
 
 # A level takes about 13 s at 10 pixels a tick; a picture that stands still is the shop before
 # the next level or, once no level is left, the alert.
-quieto=0
 tiendas=0
-for i in $(seq 200); do
-    sleep 1
-    kill -0 "$PID_JUEGO" 2>/dev/null || fallar "the game ended during play"
+fin_de_los_niveles() {
+    sigue_vivo "during play"
     captura "$TRABAJO/a.png"
     sleep 0.4
     captura "$TRABAJO/b.png"
-    if [ "$(compare -metric AE "$TRABAJO/a.png" "$TRABAJO/b.png" null: 2>&1)" = 0 ]; then
-        if en_tienda "$TRABAJO/b.png"; then
-            tiendas=$((tiendas + 1))
-            salir_tienda
-            continue
-        fi
-        quieto=1
-        break
-    fi
-done
-[ "$quieto" = 1 ] || fallar "the levels never ended"
+    iguales "$TRABAJO/a.png" "$TRABAJO/b.png" || return 1
+    en_tienda "$TRABAJO/b.png" || return 0
+    tiendas=$((tiendas + 1))
+    salir_tienda
+    return 1
+}
+esperar_hasta 250 fin_de_los_niveles || fallar "the levels never ended"
 [ "$tiendas" = $((niveles - 1)) ] || fallar "$tiendas shops between $niveles levels"
 fin=$(date +%s)
 cp "$TRABAJO/b.png" "$TRABAJO/final.png"

@@ -13,11 +13,6 @@ esperar_ventana
 sleep 1.5
 nueva_partida
 # A loaded machine may take a while to reach play.
-for i in $(seq 20); do
-    sleep 0.5
-    captura "$TRABAJO/juego.png"
-    barra=$(barra_energia "$TRABAJO/juego.png")
-    hay_barra "$barra" && break
-done
-hay_barra "$barra" || fallar "no level in play when started from another folder ($barra)"
+esperar_hasta 12 en_juego ||
+    fallar "no level in play when started from another folder ($(barra_energia "$TRABAJO/juego.png"))"
 echo "ok"

@@ -4,6 +4,16 @@
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 vaciar_enemigos "$JUEGO"/nivel_1.dat
+titulo_en_modo() {
+    captura "$TRABAJO/titulo_$modo.png"
+    [ "$(convert "$TRABAJO/titulo_$modo.png" -format %k info:)" -gt 20 ]
+}
+# The bar's pixel of the 640x480 picture, stretched to the mode at bx,by.
+barra_en_modo() {
+    captura "$TRABAJO/juego_$modo.png"
+    barra=$(convert "$TRABAJO/juego_$modo.png" -format "%[fx:int(255*p{$bx,$by}.r)],%[fx:int(255*p{$bx,$by}.g)]" info:)
+    hay_barra "$barra"
+}
 iniciar_x
 for modo in 320x200 800x600; do
     w=${modo%x*}
@@ -13,24 +23,14 @@ for modo in 320x200 800x600; do
     arrancar_juego "-$modo" -nosound
     esperar_ventana
     # A loaded machine may take a while to show the title, and the first level.
-    for i in $(seq 20); do
-        sleep 0.5
-        captura "$TRABAJO/titulo_$modo.png"
-        [ "$(convert "$TRABAJO/titulo_$modo.png" -format %k info:)" -gt 20 ] && break
-    done
+    esperar_hasta 12 titulo_en_modo
     sleep 0.5
     captura "$TRABAJO/titulo_$modo.png"
     nueva_partida
-    # The bar's pixel of the 640x480 picture, stretched.
     bx=$((ox + 620 * w / 640))
     by=$((oy + 240 * h / 480))
-    for i in $(seq 20); do
-        sleep 0.5
-        captura "$TRABAJO/juego_$modo.png"
-        barra=$(convert "$TRABAJO/juego_$modo.png" -format "%[fx:int(255*p{$bx,$by}.r)],%[fx:int(255*p{$bx,$by}.g)]" info:)
-        hay_barra "$barra" && break
-    done
-    hay_barra "$barra" || fallar "$modo: no energy bar at $bx,$by ($barra)"
+    barra=
+    esperar_hasta 12 barra_en_modo || fallar "$modo: no energy bar at $bx,$by ($barra)"
     # The picture covers the mode's area and nothing outside it.
     for f in titulo juego; do
         dentro=$(convert "$TRABAJO/${f}_$modo.png" -crop "${w}x${h}+$ox+$oy" +repage -format %k info:)

@@ -1,29 +1,157 @@
-# SIGTERM during play (as a desktop sends at logout) ends the game cleanly: exit status 0, no
-# second signal, and the settings file whole, with the player's own lines. Twice, since the
-# library's own handler failed only now and then.
+# SIGTERM (a desktop at logout), SIGINT and SIGHUP wherever they reach the game (the table
+# senales.casos: the title, its open menu and alert, key capture, the skill, load and save
+# dialogs, the shop, a cut-scene, play, pause, the in-game menu and a dialog in play) end it the
+# way leaving the title does: within about a second, exit status 0, no core, and the settings file
+# written whole, with the player's own line and a setting changed in that run. Several cases at a
+# time, each in a game folder and X server of its own.
+#   senal_fin.sh GAME_DIR [PLACE...]      only the named places when given
+if [ "${2:-}" != "--caso" ]; then
+    set -u
+    juego=$1
+    shift
+    tabla="$(dirname "$0")/senales.casos"
+    resultados=$(mktemp -d /tmp/solv_senales_XXXXXX)
+    trap 'rm -rf "$resultados"' EXIT
+    grep -v '^\s*#' "$tabla" | grep -v '^\s*$' | while IFS='|' read -r lugar senales; do
+        lugar=$(echo "$lugar" | xargs)
+        if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$lugar"; then continue; fi
+        for s in $senales; do printf '%s %s\0' "$lugar" "$s"; done
+    done | xargs -0 -P 4 -n 1 bash "$0" "$juego" --caso "$resultados"
+    n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
+    cat "$resultados"/*.txt 2>/dev/null
+    if ls "$resultados"/*.fallo >/dev/null 2>&1; then
+        echo "FAIL: $(ls "$resultados"/*.fallo | xargs -n1 basename | sed 's/\.fallo$//' | tr '\n' ' ')"
+        exit 1
+    fi
+    [ "$n" -gt 0 ] || { echo "FAIL: no case ran"; exit 1; }
+    echo "ok: $n cases"
+    exit 0
+fi
+
+# One case: GAME_DIR --caso RESULTS_DIR "PLACE SIGNAL"
 . "$(dirname "$0")/comun.sh"
+resultados=$3
+LUGAR=${4% *}
+SENAL=${4#* }
+NOMBRE=${LUGAR}_$SENAL
+
+fallar() {
+    {
+        echo "FAIL [$NOMBRE]: $*"
+        if [ -f "$TRABAJO/stdout" ]; then echo "--- stdout"; head -c 2000 "$TRABAJO/stdout"; echo; fi
+        if [ -f "$TRABAJO/stderr" ]; then echo "--- stderr"; tail -n 20 "$TRABAJO/stderr"; fi
+        [ -f "$JUEGO/solvane.cfg" ] && { echo "--- solvane.cfg"; cat "$JUEGO/solvane.cfg"; }
+    } > "$resultados/$NOMBRE.fallo"
+    cp "$resultados/$NOMBRE.fallo" "$resultados/$NOMBRE.txt"
+    exit 1
+}
+
 preparar_juego "$1"
 vaciar_enemigos "$JUEGO"/nivel_1.dat
 cfg=$JUEGO/solvane.cfg
-iniciar_x
-for vez in 1 2; do
-    printf '# mine\n[solvane_snd]\nquiere_musica = 0\n' > "$cfg"
-    sin_videos
-    arrancar_juego -nosound
-    esperar_ventana
-    sleep 1.5
+videos=0
+[ "$LUGAR" = cine ] && videos=-1
+printf '# mine\n[solvane_snd]\nquiere_snd = -1\n\n[solvane_detalle]\nquiere_videos = %s\n' "$videos" > "$cfg"
+
+# The picture differs from the title's in ZONE (the middle by default): a dialog or a menu is open.
+abierto() {
+    sigue_vivo "before it showed"
+    quieto "$TRABAJO/abierto.png"
+    [ "$(diferencia "$TRABAJO/titulo.png" "$TRABAJO/abierto.png" "${1:-320x240+160+120}")" -gt 500 ]
+}
+esperar_abierto() {
+    esperar_hasta 30 abierto "${2:-}" || fallar "$1 did not open"
+}
+en_juego_ahora() {
+    sigue_vivo "before play showed"
+    en_juego
+}
+# A dialog over play dims the picture, the energy bar with it.
+sobre_el_juego() {
+    sigue_vivo "before it showed over play"
+    captura "$TRABAJO/sobre.png"
+    ! hay_barra "$(barra_energia "$TRABAJO/sobre.png")" && hay_cuadro "$TRABAJO/sobre.png"
+}
+jugar() {
     nueva_partida
-    for i in $(seq 20); do
-        sleep 0.5
-        captura "$TRABAJO/juego.png"
-        hay_barra "$(barra_energia "$TRABAJO/juego.png")" && break
-    done
-    hay_barra "$(barra_energia "$TRABAJO/juego.png")" || fallar "round $vez: not in play"
-    kill -TERM "$PID_JUEGO"
-    esperar_fin 20
-    [ "$CODIGO" = 0 ] || fallar "round $vez: exit status $CODIGO after SIGTERM"
-    [ "$(head -n 1 "$cfg")" = "# mine" ] || fallar "round $vez: the player's line is gone: $(cat "$cfg")"
-    grep -q '^quiere_musica = 0$' "$cfg" || fallar "round $vez: the player's value is gone"
-    [ "$(grep -c ' = ' "$cfg")" = 19 ] || fallar "round $vez: not 19 keys: $(cat "$cfg")"
+    esperar_hasta 30 en_juego_ahora || fallar "not in play"
+    sleep 0.5
+}
+en_el_juego() {
+    jugar
+    tecla "$1"
+    esperar_hasta 20 sobre_el_juego || fallar "$1 opened nothing over play"
+}
+
+ir_a() {
+    case $1 in
+    titulo) ;;
+    menu_abierto) alt g; esperar_abierto "the Game menu" 160x80+0+0 ;;
+    pregunta_salir) alt g; tecla Up; tecla Return; esperar_abierto "the exit question" ;;
+    captura_tecla)
+        # Controls, Keyboard config, then the Up binding waits for a key.
+        alt c; pulsar Down Down Return; esperar_abierto "Controls"
+        clic 320 196
+        clic 320 184
+        ;;
+    dificultad) alt g; tecla Down; tecla Return; esperar_abierto "the skill dialog" ;;
+    cargar) alt g; tecla Down; tecla Down; tecla Return; esperar_abierto "the Load dialog" ;;
+    tienda) nueva_partida ver; esperar_tienda ;;
+    guardar) nueva_partida ver; esperar_tienda; boton_tienda salvar ;;
+    cine)
+        nueva_partida ver
+        # The intro runs: the title has gone and no shop is there yet.
+        sleep 2
+        captura "$TRABAJO/cine.png"
+        en_tienda "$TRABAJO/cine.png" && fallar "the shop, not the intro"
+        ;;
+    juego) jugar ;;
+    pausa) en_el_juego p ;;
+    menu_juego) en_el_juego Escape ;;
+    dialogo_juego) en_el_juego F5 ;;
+    *) fallar "no place $1" ;;
+    esac
+}
+
+# With many X servers starting on a loaded machine the game now and then cannot open its display.
+for intento in 1 2 3; do
+    iniciar_x
+    arrancar_juego -nosound
+    for i in $(seq 30); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
+    grep -q "no hay pantalla" "$TRABAJO/stdout" 2>/dev/null || break
+    wait "$PID_JUEGO"
+    PID_JUEGO=
+    parar "$PID_X"
+    PID_X=
+    rm -f "$TRABAJO/pantalla"
 done
-echo "ok"
+esperar_ventana
+esperar_titulo
+
+# The setting of this run: sound effects off in the Sound dialog; Esc keeps it.
+alt c; pulsar Down Return; esperar_abierto "the Sound dialog"
+clic 255 204
+pulsar Escape
+esperar_hasta 20 quieta "$TRABAJO/vuelta.png"
+[ "$(diferencia "$TRABAJO/titulo.png" "$TRABAJO/vuelta.png")" -lt 500 ] || fallar "not back at the title"
+
+ir_a "$LUGAR"
+sleep 0.5
+sigue_vivo "at $LUGAR, before the signal"
+# VER=DIR keeps there what each case showed when its signal went, to look at.
+[ -n "${VER:-}" ] && captura "$VER/$NOMBRE.png"
+antes=$(date +%s%N)
+kill -"$SENAL" "$PID_JUEGO"
+esperar_fin 10
+ms=$((($(date +%s%N) - antes) / 1000000))
+[ "$CODIGO" = 124 ] && fallar "still running 10 s after SIG$SENAL"
+[ "$CODIGO" -gt 128 ] && fallar "ended by signal $((CODIGO - 128))"
+[ "$CODIGO" = 0 ] || fallar "exit status $CODIGO"
+# About a second; the sanitized build's leak check at exit takes its share.
+[ "$ms" -le 2000 ] || fallar "ended $ms ms after the signal"
+ls "$JUEGO" "$TRABAJO" | grep -q '^core' && fallar "a core file"
+grep -q 'Shutting down Allegro' "$TRABAJO/stderr" && fallar "the library's handler ran"
+[ "$(head -n 1 "$cfg")" = "# mine" ] || fallar "the player's line is gone"
+grep -q '^quiere_snd = 0$' "$cfg" || fallar "the setting of this run is lost"
+[ "$(grep -c ' = ' "$cfg")" = 19 ] || fallar "not 19 keys"
+echo "ok [$NOMBRE]: $ms ms" > "$resultados/$NOMBRE.txt"

@@ -69,6 +69,41 @@ done
 arrancar_juego -nosound
 esperar_ventana
 esperar_titulo
+
+# The title's Sound dialog, its first volume slider dragged with the mouse: once the button comes
+# up the handle's middle is under the pointer, near either end of the track. The dialog (150x92)
+# is centred on the picture; the slider is its row at (4,20), 140x12.
+SX=$(((640 - 150) / 2 + 4))
+SY=$(((480 - 92) / 2 + 20))
+# The first column inside the track's frame that holds the handle's bottom edge (shadow grey, on
+# the row 4 above the track's bottom), as pixels from the track's left end.
+borde_asa() {
+    local v6=$((187 >> 2)) v
+    v=$(((v6 << 2) | (v6 >> 4)))
+    convert "$1" -crop "137x1+$((OX + SX + 1))+$((OY + SY + 8))" +repage txt:- |
+        awk -v g="($v,$v,$v)" 'index($0, g) { split($1, c, ","); print c[1] + 1; exit }'
+}
+alt c
+pulsar Down Return
+esperar_hasta 20 hay_cuadro_ahora || fallar "no Sound dialog"
+for destino in 14 126; do
+    xdotool mousemove $((OX + SX + 70)) $((OY + SY + 6)) mousedown 1
+    sleep 0.3
+    xdotool mousemove $((OX + SX + destino)) $((OY + SY + 6))
+    sleep 0.3
+    xdotool mouseup 1
+    # Off the dialog, so the pointer hides nothing of the handle.
+    xdotool mousemove $((OX + 20)) $((OY + 460))
+    quieto "$TRABAJO/deslizador_$destino.png"
+    borde=$(borde_asa "$TRABAJO/deslizador_$destino.png")
+    [ -n "$borde" ] || fallar "slider: no handle after the drag to $destino"
+    # The bottom edge starts one pixel right of the handle's left side; its middle is 7 further.
+    medio=$((borde + 6))
+    [ "$medio" -ge $((destino - 1)) ] && [ "$medio" -le $((destino + 1)) ] ||
+        fallar "slider dragged to $destino: the handle's middle is at $medio"
+done
+pulsar Escape
+
 nueva_partida
 esperar_hasta 60 en_juego || fallar "no play after 60 s"
 # F12 is read from the key table at the game's ticks: held until the screenshot, which is

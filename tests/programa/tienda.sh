@@ -35,24 +35,23 @@ cargar_partida() {
 }
 # Esc, the in-game menu's Abort Game, Yes; then the title's Exit game (last of the Game menu), Yes.
 # Each step waits for what the one before shows: a loaded machine is slow to open a dialog.
+sin_barra() {
+    captura "$TRABAJO/dejar.png"
+    ! hay_barra "$(barra_energia "$TRABAJO/dejar.png")"
+}
+como_el_titulo() {
+    captura "$TRABAJO/dejar.png"
+    [ "$(diferentes "$TRABAJO/titulo_$1.png" "$TRABAJO/dejar.png")" -lt 2000 ]
+}
 dejar_el_juego() {
-    local i
     tecla Escape
     # The menu dims the picture, the energy bar with it.
-    for i in $(seq 25); do
-        sleep 0.2
-        captura "$TRABAJO/dejar.png"
-        hay_barra "$(barra_energia "$TRABAJO/dejar.png")" || break
-    done
+    esperar_hasta 6 sin_barra
     sleep 0.3
     clic 320 240
     sleep 0.3
     tecla Return
-    for i in $(seq 50); do
-        sleep 0.2
-        captura "$TRABAJO/dejar.png"
-        [ "$(diferentes "$TRABAJO/titulo_$1.png" "$TRABAJO/dejar.png")" -lt 2000 ] && break
-    done
+    esperar_hasta 12 como_el_titulo "$1"
     alt "$1"
     tecla Up
     tecla Return

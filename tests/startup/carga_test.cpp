@@ -78,14 +78,15 @@ TEST(CargaDatosJuego, MensajesFatalesEnSuOrden)
         {"main_cortado", {"head -c $(($(stat -c %s solvmain.dat) / 2)) solvmain.dat > x && mv x solvmain.dat"}, "ERROR: no se pudo cargar solvmain.dat\n"},
         {"menu_cortado", {"head -c $(($(stat -c %s solvmnu.dat) / 2)) solvmnu.dat > x && mv x solvmnu.dat"}, "ERROR: no se pudo abrir 'solvmnu.dat'\n"},
         {"ia_cortado", {"head -c $(($(stat -c %s ia.dat) / 2)) ia.dat > x && mv x ia.dat"}, "ERROR: fallo hacer_cache_ia\\(\\);\n"},
-        // Palettes and sprites edited in the unpacked files: 16 entries, a component of 64, and
-        // the first 16x16 bitmap (explo_bmp_0) made 0 pixels wide.
+        // Palettes and sprites edited in the unpacked files: 16 entries (a damaged file, as any
+        // palette short of 256 entries), a component of 64, and the first 16x16 bitmap
+        // (explo_bmp_0) made 0 pixels wide.
         {"paleta_corta", {"dat -n0 solvmain.dat -c0", PERL "s/" PAL "(.{16}).{1008}/PAL \\x00\\x00\\x00\\x10\\x00\\x00\\x00\\x10$1/s' solvmain.dat"},
-         "ERROR: no existe pal_game en solvmain.dat\n"},
+         "ERROR: no se pudo cargar solvmain.dat\n"},
         {"paleta_fuera_de_rango", {"dat -n0 solvmain.dat -c0", PERL "s/(" PAL ")./$1\\x40/s' solvmain.dat"},
          "ERROR: no existe pal_game en solvmain.dat\n"},
         {"pal_menu_corta", {"dat -n0 solvmnu.dat -c0", PERL "s/" PAL "(.{16}).{1008}/PAL \\x00\\x00\\x00\\x10\\x00\\x00\\x00\\x10$1/s' solvmnu.dat"},
-         "ERROR: no se pudo obtener 'main_menu_pal'\n"},
+         "ERROR: no se pudo abrir 'solvmnu.dat'\n"},
         {"efecto_sin_pixeles", {"dat -n0 solvmain.dat -c0",
                                 PERL "s/BMP \\x00\\x00\\x01\\x06\\x00\\x00\\x01\\x06\\x00\\x08\\x00\\x10\\x00\\x10.{256}/"
                                      "BMP \\x00\\x00\\x00\\x06\\x00\\x00\\x00\\x06\\x00\\x08\\x00\\x00\\x00\\x10/s' solvmain.dat"},

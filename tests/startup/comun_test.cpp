@@ -115,6 +115,35 @@ TEST(AzarEntre, LimitesExtremosNoDesbordan)
     }
 }
 
+TEST(Limitar, DentroEnLosBordesYCruzados)
+{
+    const struct {
+        int v, minimo, maximo, r;
+    } casos[] = {
+        {5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}, {INT_MIN, 0, 255, 0}, {INT_MAX, 0, 255, 255},
+        // A weapon that carries nothing (a maximum below 0): nothing, whatever was asked.
+        {3, 0, -5, 0}, {-9, 0, -5, 0},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(limitar(c.v, c.minimo, c.maximo), c.r) << c.v << " in " << c.minimo << ".." << c.maximo;
+}
+
+TEST(SumarHasta, TopeArribaYSinDarLaVueltaEnLosExtremos)
+{
+    const struct {
+        int a, b, tope, r;
+    } casos[] = {
+        {1, 2, 10, 3}, {8, 5, 10, 10}, {-40, 100, 200, 60},
+        // Already above the top: brought down to it.
+        {7, 0, 5, 5},
+        {INT_MAX, 1, INT_MAX, INT_MAX}, {INT_MAX - 5, INT_MAX, INT_MAX, INT_MAX},
+        // Below int the sum stays at its lowest value; it never wraps into a large one.
+        {INT_MIN, -1, 0, INT_MIN}, {INT_MIN, INT_MIN, INT_MAX, INT_MIN}, {-5, INT_MIN, 10, INT_MIN},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(sumar_hasta(c.a, c.b, c.tope), c.r) << c.a << " + " << c.b << " up to " << c.tope;
+}
+
 TEST(LevantarError, MuestraElTextoYSaleConUno)
 {
     EXPECT_EXIT(fatal_a_stderr([] { levantar_error("ERROR: prueba\nsegunda linea"); }),

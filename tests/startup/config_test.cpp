@@ -372,6 +372,31 @@ TEST_F(Configuracion, SoloSeLeeYReemplazaUnArchivoNormal)
     ASSERT_EQ(system("rm -rf solvane.cfg tubo"), 0);
 }
 
+// A settings file far larger than the game's own (2 MB) is not read, and at the end it is kept
+// as it stands and the message says what is wrong with it.
+TEST_F(Configuracion, ArchivoDemasiadoGrandeSeDejaYSeDiceQuePorQue)
+{
+    std::string grande = "[solvane_snd]\nquiere_musica = 0\n";
+    while (grande.size() < (2u << 20))
+        grande += "# a line the player wrote\n";
+    escribir(grande);
+    struct stat antes;
+    ASSERT_EQ(stat("solvane.cfg", &antes), 0);
+    cargar_configuracion();
+    EXPECT_EQ(quiere_musica, -1) << "read as no file";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(salvar_configuracion(), -1);
+    std::string dicho = testing::internal::GetCapturedStdout();
+    EXPECT_NE(dicho.find("ERROR: no se pudo guardar solvane.cfg: el archivo es demasiado grande"),
+              std::string::npos)
+        << dicho;
+    struct stat despues;
+    ASSERT_EQ(stat("solvane.cfg", &despues), 0);
+    EXPECT_EQ(despues.st_ino, antes.st_ino);
+    EXPECT_EQ(leer_tal_cual("solvane.cfg"), grande);
+    EXPECT_EQ(archivos_en_carpeta(), 1);
+}
+
 // A link to a regular file: the file it names is written, and the link stays.
 TEST_F(Configuracion, EnlaceAUnArchivoSeEscribeDondeApunta)
 {

@@ -111,9 +111,9 @@ TEST_F(Definiciones, JugadorValoresPorDefecto)
         EXPECT_EQ(a.snd_0, nullptr);
         EXPECT_EQ(a.vx, 0);
         EXPECT_EQ(a.vida, -1);
-        EXPECT_EQ(a.est_dx_min, 0);
-        EXPECT_EQ(a.est_rad_min, 1);
-        EXPECT_EQ(a.est_rad_max, 2);
+        EXPECT_EQ(a.estela.est_dx_min, 0);
+        EXPECT_EQ(a.estela.est_rad_min, 1);
+        EXPECT_EQ(a.estela.est_rad_max, 2);
     }
 }
 
@@ -201,15 +201,15 @@ TEST_F(Definiciones, CuentasPorTickAcotadas)
                "[ARMA_0]\nest_cant_min = -3\nest_cant_max = 100000000\n[ARMA_1]\nest_cant_min = 2\nest_cant_max = 4\n");
     cargar_definicion_jugador();
     cargar_definicion_enemigos();
-    EXPECT_EQ(armas_jugador[0].est_cant_min, 50);
-    EXPECT_EQ(armas_jugador[0].est_cant_max, 50);
+    EXPECT_EQ(armas_jugador[0].estela.est_cant_min, 50);
+    EXPECT_EQ(armas_jugador[0].estela.est_cant_max, 50);
     EXPECT_EQ(clases_enemigo[0].peso, 1000);
     EXPECT_EQ(clases_enemigo[1].peso, 0);
     EXPECT_EQ(clases_enemigo[2].peso, 90);
-    EXPECT_EQ(armas_enemigo[0].est_cant_min, 0);
-    EXPECT_EQ(armas_enemigo[0].est_cant_max, 50);
-    EXPECT_EQ(armas_enemigo[1].est_cant_min, 2);
-    EXPECT_EQ(armas_enemigo[1].est_cant_max, 4);
+    EXPECT_EQ(armas_enemigo[0].estela.est_cant_min, 0);
+    EXPECT_EQ(armas_enemigo[0].estela.est_cant_max, 50);
+    EXPECT_EQ(armas_enemigo[1].estela.est_cant_min, 2);
+    EXPECT_EQ(armas_enemigo[1].estela.est_cant_max, 4);
 }
 
 TEST_F(Definiciones, TextosAusentesOVacios)
@@ -244,6 +244,52 @@ TEST_F(Definiciones, Premios)
     EXPECT_EQ(premios[4].premiar, PREMIO_NINGUNO);
     EXPECT_EQ(premios[5].premiar, -1);
     EXPECT_EQ(premios[19].vida, 0);
+}
+
+// Each trail key lands in the field of its name, in player and enemy weapons alike; a section
+// without them takes the defaults, which differ only in the horizontal speed.
+TEST_F(Definiciones, CadaClaveDeEstelaEnSuCampo)
+{
+    struct clave {
+        const char *nombre;
+        int estela_arma::*campo;
+        int defecto_jugador, defecto_enemigo;
+    } claves[] = {
+        {"est_vida_min", &estela_arma::est_vida_min, 0, 0},
+        {"est_vida_max", &estela_arma::est_vida_max, 0, 0},
+        {"est_cant_min", &estela_arma::est_cant_min, 0, 0},
+        {"est_cant_max", &estela_arma::est_cant_max, 0, 0},
+        {"est_color_r_min", &estela_arma::est_color_r_min, 0, 0},
+        {"est_color_r_max", &estela_arma::est_color_r_max, 0, 0},
+        {"est_color_g_min", &estela_arma::est_color_g_min, 0, 0},
+        {"est_color_g_max", &estela_arma::est_color_g_max, 0, 0},
+        {"est_color_b_min", &estela_arma::est_color_b_min, 0, 0},
+        {"est_color_b_max", &estela_arma::est_color_b_max, 0, 0},
+        {"est_dx_min", &estela_arma::est_dx_min, 0, 100},
+        {"est_dx_max", &estela_arma::est_dx_max, 0, 100},
+        {"est_dy_min", &estela_arma::est_dy_min, 0, 0},
+        {"est_dy_max", &estela_arma::est_dy_max, 0, 0},
+        {"est_tipo_min", &estela_arma::est_tipo_min, 0, 0},
+        {"est_tipo_max", &estela_arma::est_tipo_max, 0, 0},
+        {"est_rad_min", &estela_arma::est_rad_min, 1, 1},
+        {"est_rad_max", &estela_arma::est_rad_max, 2, 2},
+        {"est_transp", &estela_arma::est_transp, 0, 0},
+    };
+    // Distinct values, the counts inside their bounds.
+    std::string seccion = "[ARMA_3]\n";
+    for (size_t i = 0; i < sizeof claves / sizeof claves[0]; i++)
+        seccion += std::string(claves[i].nombre) + " = " + std::to_string(11 + i) + "\n";
+    con_textos(std::string(JUGADOR_MINIMO) + seccion, "", seccion);
+    cargar_definicion_jugador();
+    cargar_definicion_premios();
+    cargar_definicion_enemigos();
+    for (size_t i = 0; i < sizeof claves / sizeof claves[0]; i++) {
+        const clave &c = claves[i];
+        EXPECT_EQ(armas_jugador[3].estela.*c.campo, (int)(11 + i)) << c.nombre;
+        EXPECT_EQ(armas_enemigo[3].estela.*c.campo, (int)(11 + i)) << c.nombre;
+        EXPECT_EQ(armas_jugador[4].estela.*c.campo, c.defecto_jugador) << c.nombre;
+        EXPECT_EQ(armas_enemigo[4].estela.*c.campo, c.defecto_enemigo) << c.nombre;
+    }
 }
 
 TEST_F(Definiciones, Enemigos)
@@ -309,13 +355,13 @@ TEST_F(Definiciones, Enemigos)
     EXPECT_EQ(a7.vx, 0x18000);
     EXPECT_EQ(a7.vida, 40);
     EXPECT_EQ(a7.t, 11);
-    EXPECT_EQ(a7.est_dx_min, 100);
-    EXPECT_EQ(a7.est_dx_max, 100);
-    EXPECT_EQ(armas_enemigo[8].est_dx_min, 5);
-    EXPECT_EQ(armas_enemigo[8].est_dx_max, 100);
+    EXPECT_EQ(a7.estela.est_dx_min, 100);
+    EXPECT_EQ(a7.estela.est_dx_max, 100);
+    EXPECT_EQ(armas_enemigo[8].estela.est_dx_min, 5);
+    EXPECT_EQ(armas_enemigo[8].estela.est_dx_max, 100);
     EXPECT_EQ(armas_enemigo[99].vida, -1);
     EXPECT_EQ(armas_enemigo[99].spr, nullptr);
-    EXPECT_EQ(armas_enemigo[99].est_rad_max, 2);
+    EXPECT_EQ(armas_enemigo[99].estela.est_rad_max, 2);
 }
 
 }  // namespace

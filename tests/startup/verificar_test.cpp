@@ -1,6 +1,5 @@
 // The datafile check on files written byte by byte: damaged ones are refused before the library's
 // loader sees them (which would crash on them or free memory twice), sound ones load as before.
-#include <aldumb.h>
 #include <gtest/gtest.h>
 #include <stdint.h>
 #include <sys/stat.h>
@@ -12,31 +11,12 @@
 #include <vector>
 
 #include "startup/datafile.h"
+#include "startup/inicio.h"
 #include "startup/verificar.h"
+#include "tests/arnes/reloj.h"
+#include "tests/startup/datafile_bytes.h"
 
 namespace {
-
-std::string l32(int64_t v)
-{
-    uint32_t u = (uint32_t)v;
-    return std::string{(char)(u >> 24), (char)(u >> 16), (char)(u >> 8), (char)u};
-}
-std::string w16(int v) { return std::string{(char)((v >> 8) & 255), (char)(v & 255)}; }
-
-// One object with its NAME property; the two sizes of its chunk as given, or the data's own.
-std::string objeto(int tipo, const std::string &datos, int64_t tam = -1)
-{
-    int64_t t = tam < 0 ? (int64_t)datos.size() : tam;
-    return l32(DAT_PROPERTY) + l32(DAT_NAME) + l32(3) + "obj" + l32(tipo) + l32(t) + l32(t) + datos;
-}
-
-// The count of objects as given, or the true one.
-std::string cuerpo(const std::vector<std::string> &objetos, int64_t cuenta = INT64_MIN)
-{
-    std::string s = l32(cuenta == INT64_MIN ? (int64_t)objetos.size() : cuenta);
-    for (auto &o : objetos) s += o;
-    return s;
-}
 
 std::string bmp(int bits, int w, int h, int64_t pixeles)
 {
@@ -65,20 +45,6 @@ std::string leer_archivo(const std::string &ruta)
     return s.str();
 }
 
-// The body after the magic of the file format; packed through the library's own writer.
-void escribir(const std::string &ruta, const std::string &datafile, bool comprimido)
-{
-    std::string todo = l32(DAT_MAGIC) + datafile;
-    if (comprimido) {
-        PACKFILE *f = pack_fopen(ruta.c_str(), F_WRITE_PACKED);
-        ASSERT_NE(f, nullptr);
-        pack_fwrite(todo.data(), (long)todo.size(), f);
-        pack_fclose(f);
-    } else {
-        std::ofstream(ruta, std::ios::binary) << l32(F_NOPACK_MAGIC) << todo;
-    }
-}
-
 // The bytes of one object of a real datafile.
 std::string objeto_real(const std::string &dat, const char *nombre)
 {
@@ -99,9 +65,7 @@ struct Verificar : public ::testing::Test {
     static void SetUpTestSuite()
     {
         // As the game does: modules become the music library's objects on loading.
-        dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
-        dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
-        dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+        registrar_lectores_modulos();
     }
 
     // Checked, then handed to the loading path the game uses: a refused file gives NULL.
@@ -134,6 +98,8 @@ TEST_F(Verificar, TablaDeObjetos)
         {"samples", cuerpo({objeto(DAT_SAMPLE, sample(8, 11025, 4, 4)), objeto(DAT_SAMPLE, sample(-16, 22050, 2, 8))}), true},
         {"font", cuerpo({objeto(DAT_FONT, fuente(1, 32, 34, 3))}), true},
         {"palette", cuerpo({objeto(DAT_PALETTE, std::string(1024, '\x01'))}), true},
+        {"animation at the side limit", cuerpo({objeto(DAT_FLI, crear_flc(4096, 4096, {}, 100))}), true},
+        {"animation with frames", cuerpo({objeto(DAT_FLI, crear_flc(8, 4, {1, 2}, 100))}), true},
         {"nested", cuerpo({objeto(DAT_FILE, cuerpo({texto, objeto(DAT_FILE, cuerpo({texto}))})), texto}), true},
         {"module", cuerpo({objeto(DAT_XM, xm), texto}), true},
 
@@ -157,6 +123,12 @@ TEST_F(Verificar, TablaDeObjetos)
         {"font without ranges", cuerpo({objeto(DAT_FONT, fuente(0, 0, 0, 0))}), false},
         {"font range backwards", cuerpo({objeto(DAT_FONT, fuente(1, 40, 32, 0))}), false},
         {"font with glyphs missing", cuerpo({objeto(DAT_FONT, fuente(1, 0, 0x7ffffffe, 2))}), false},
+        // Used as 256 entries wherever the game sets a palette: one short is read past its end.
+        {"palette a few bytes short", cuerpo({objeto(DAT_PALETTE, std::string(1020, '\x01'))}), false},
+        {"palette of no bytes", cuerpo({objeto(DAT_PALETTE, "")}), false},
+        // The library makes a bitmap of the header's size on opening: 4 GB for this one.
+        {"animation of 65535 x 65535", cuerpo({objeto(DAT_FLI, crear_flc(65535, 65535, {}, 100))}), false},
+        {"animation one past the side limit", cuerpo({objeto(DAT_FLI, crear_flc(4, 4097, {}, 100))}), false},
         {"compiled sprite", cuerpo({objeto(DAT_C_SPRITE, bmp(8, 2, 2, 4))}), false},
         {"16-bit RLE sprite", cuerpo({objeto(DAT_RLE_SPRITE, w16(16) + w16(2) + w16(1) + l32(2) + "\x7f\x7f")}), false},
         {"RLE row longer than the sprite", cuerpo({objeto(DAT_RLE_SPRITE, w16(8) + w16(2) + w16(1) + l32(5) + std::string("\x04" "abcd" "\x00", 6))}), false},

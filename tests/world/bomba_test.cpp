@@ -11,6 +11,7 @@
 #include "world/bomba.h"
 #include "world/explosiones.h"
 #include "world/fuego.h"
+#include "world/juego.h"
 #include "world/mapa.h"
 #include "world/particulas.h"
 #include "tests/world/mundo_ayuda.h"
@@ -31,11 +32,7 @@ protected:
 
     void TearDown() override
     {
-        liberar_explosiones(&explosiones_suelo);
-        liberar_explosiones(&explosiones_aire);
-        liberar_particulas();
-        liberar_emisores_fuego();
-        liberar_particulas_fuego();
+        liberar_mundo();
         std::copy(mapa_antes.begin(), mapa_antes.end(), mapa_g);
         bomba_activa = 0;
         tiempo_bomba = 0;

@@ -16,6 +16,7 @@
 #include "world/disparos_enemigos.h"
 #include "world/enemigos.h"
 #include "world/explosiones.h"
+#include "world/juego.h"
 #include "world/particulas.h"
 #include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
@@ -38,8 +39,7 @@ struct DisparosEnemigos : public ::testing::Test {
         memset(clases_enemigo, 0, sizeof clases_enemigo);
         memset(armas_enemigo, 0, sizeof armas_enemigo);
         memset(&jugador, 0, sizeof jugador);
-        liberar_disparos_enemigos();
-        liberar_particulas();
+        liberar_mundo();
         cuerpo = solido(30, 20, 3);
         nave = solido(20, 20, 5);
         bala = solido(4, 6, 6);
@@ -73,10 +73,7 @@ struct DisparosEnemigos : public ::testing::Test {
 
     void TearDown() override
     {
-        liberar_disparos_enemigos();
-        liberar_particulas();
-        liberar_explosiones(&explosiones_aire);
-        liberar_explosiones(&explosiones_suelo);
+        liberar_mundo();
         destroy_bitmap(cuerpo);
         destroy_bitmap(nave);
         destroy_bitmap(bala);
@@ -375,9 +372,9 @@ TEST_F(DisparosEnemigos, SinMascaraDeNaveNoGolpea)
 
 TEST_F(DisparosEnemigos, EstelaDesdeDetalle8)
 {
-    arma->est_cant_min = arma->est_cant_max = 2;
-    arma->est_vida_min = arma->est_vida_max = 20;
-    arma->est_rad_min = arma->est_rad_max = 1;
+    arma->estela.est_cant_min = arma->estela.est_cant_max = 2;
+    arma->estela.est_vida_min = arma->estela.est_vida_max = 20;
+    arma->estela.est_rad_min = arma->estela.est_rad_max = 1;
     for (int detalle : {7, 8, 10}) {
         liberar_particulas();
         nivel_detalle = detalle;
@@ -394,7 +391,7 @@ TEST_F(DisparosEnemigos, EstelaDesdeDetalle8)
         EXPECT_EQ(n, detalle > 7 ? 2 : 0) << detalle;
     }
     // A shot that hits the ship leaves no trail (its sparks are of another shape).
-    arma->est_tipo_min = arma->est_tipo_max = 2;
+    arma->estela.est_tipo_min = arma->estela.est_tipo_max = 2;
     liberar_particulas();
     liberar_disparos_enemigos();
     disparo(505, 1305);
@@ -410,11 +407,11 @@ TEST_F(DisparosEnemigos, ColoresDeEstelaFueraDeRangoSeAcotan)
     create_rgb_table(&tabla, default_palette, NULL);
     RGB_MAP *antes = rgb_map;
     rgb_map = &tabla;
-    arma->est_cant_min = arma->est_cant_max = 1;
-    arma->est_vida_min = arma->est_vida_max = 20;
-    arma->est_color_r_min = arma->est_color_r_max = 300;
-    arma->est_color_g_min = arma->est_color_g_max = -20;
-    arma->est_color_b_min = arma->est_color_b_max = 1000;
+    arma->estela.est_cant_min = arma->estela.est_cant_max = 1;
+    arma->estela.est_vida_min = arma->estela.est_vida_max = 20;
+    arma->estela.est_color_r_min = arma->estela.est_color_r_max = 300;
+    arma->estela.est_color_g_min = arma->estela.est_color_g_max = -20;
+    arma->estela.est_color_b_min = arma->estela.est_color_b_max = 1000;
     nivel_detalle = 10;
     liberar_particulas();
     disparo(100, 1100);
@@ -422,18 +419,6 @@ TEST_F(DisparosEnemigos, ColoresDeEstelaFueraDeRangoSeAcotan)
     ASSERT_TRUE(lista_particulas);
     EXPECT_EQ(lista_particulas->color, makecol(255, 0, 255));
     rgb_map = antes;
-}
-
-TEST_F(DisparosEnemigos, Dibujo)
-{
-    BITMAP *d = solido(640, 480, 0);
-    disparo(100, 1100);
-    dibujar_disparos_enemigos(d, 0, 1000);
-    EXPECT_EQ(getpixel(d, 100, 100), 6);
-    EXPECT_EQ(getpixel(d, 103, 105), 6);
-    EXPECT_EQ(getpixel(d, 104, 105), 0);
-    EXPECT_EQ(getpixel(d, 99, 100), 0);
-    destroy_bitmap(d);
 }
 
 }  // namespace

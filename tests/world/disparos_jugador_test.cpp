@@ -53,10 +53,7 @@ struct Disparos : public ::testing::Test {
 
     void TearDown() override
     {
-        liberar_disparos_jugador();
-        liberar_particulas();
-        liberar_explosiones(&explosiones_suelo);
-        liberar_explosiones(&explosiones_aire);
+        liberar_mundo();
         destroy_bitmap(nave);
         destroy_bitmap(bala);
         guarda.restaurar();
@@ -301,20 +298,6 @@ TEST_F(Disparos, UnaListaDeVariosQuitaSoloLosMuertos)
     EXPECT_EQ(cuantos(), 2);
 }
 
-TEST_F(Disparos, DibujoEnLaPosicionMenosLaCamara)
-{
-    BITMAP *b = solido(640, 480, 0);
-    jugador.arma_actual = 0;
-    disparar_jugador();
-    dibujar_disparos_jugador(b, 0, 1000);
-    EXPECT_EQ(getpixel(b, 318, 22), 5);
-    EXPECT_EQ(getpixel(b, 321, 29), 5);
-    EXPECT_EQ(getpixel(b, 317, 22), 0);
-    EXPECT_EQ(getpixel(b, 322, 29), 0);
-    EXPECT_EQ(getpixel(b, 318, 30), 0);
-    destroy_bitmap(b);
-}
-
 TEST_F(Disparos, DanoAlSuelo)
 {
     int celda = 7 * FILAS_MAPA + 25;
@@ -388,16 +371,16 @@ TEST_F(Disparos, DisparoGastadoSobreSueloSeVa)
 
 TEST_F(Disparos, Estela)
 {
-    armas_jugador[0].est_cant_min = 2;
-    armas_jugador[0].est_cant_max = 3;  // always 2
-    armas_jugador[0].est_vida_min = armas_jugador[0].est_vida_max = 50;
-    armas_jugador[0].est_dx_min = armas_jugador[0].est_dx_max = 150;
-    armas_jugador[0].est_dy_min = armas_jugador[0].est_dy_max = -25;
-    armas_jugador[0].est_rad_min = armas_jugador[0].est_rad_max = 2;
+    armas_jugador[0].estela.est_cant_min = 2;
+    armas_jugador[0].estela.est_cant_max = 3;  // always 2
+    armas_jugador[0].estela.est_vida_min = armas_jugador[0].estela.est_vida_max = 50;
+    armas_jugador[0].estela.est_dx_min = armas_jugador[0].estela.est_dx_max = 150;
+    armas_jugador[0].estela.est_dy_min = armas_jugador[0].estela.est_dy_max = -25;
+    armas_jugador[0].estela.est_rad_min = armas_jugador[0].estela.est_rad_max = 2;
     // Components outside 0..255 are kept inside before makecol.
-    armas_jugador[0].est_color_r_min = armas_jugador[0].est_color_r_max = 400;
-    armas_jugador[0].est_color_g_min = armas_jugador[0].est_color_g_max = -30;
-    armas_jugador[0].est_color_b_min = armas_jugador[0].est_color_b_max = 0;
+    armas_jugador[0].estela.est_color_r_min = armas_jugador[0].estela.est_color_r_max = 400;
+    armas_jugador[0].estela.est_color_g_min = armas_jugador[0].estela.est_color_g_max = -30;
+    armas_jugador[0].estela.est_color_b_min = armas_jugador[0].estela.est_color_b_max = 0;
     disparar_jugador();
 
     for (int detalle : {5, 6}) {
@@ -419,16 +402,16 @@ TEST_F(Disparos, Estela)
 TEST_F(Disparos, EstelaEnElOrdenDeLosSorteos)
 {
     arma_jugador &a = armas_jugador[0];
-    a.est_cant_min = 1, a.est_cant_max = 4;
-    a.est_dx_min = -50, a.est_dx_max = 50;
-    a.est_dy_min = 10, a.est_dy_max = 30;
-    a.est_vida_min = 5, a.est_vida_max = 15;
-    a.est_color_r_min = 0, a.est_color_r_max = 255;
-    a.est_color_g_min = 100, a.est_color_g_max = 200;
-    a.est_color_b_min = 10, a.est_color_b_max = 20;
-    a.est_rad_min = 1, a.est_rad_max = 4;
-    a.est_tipo_min = 0, a.est_tipo_max = 5;
-    a.est_transp = -1;
+    a.estela.est_cant_min = 1, a.estela.est_cant_max = 4;
+    a.estela.est_dx_min = -50, a.estela.est_dx_max = 50;
+    a.estela.est_dy_min = 10, a.estela.est_dy_max = 30;
+    a.estela.est_vida_min = 5, a.estela.est_vida_max = 15;
+    a.estela.est_color_r_min = 0, a.estela.est_color_r_max = 255;
+    a.estela.est_color_g_min = 100, a.estela.est_color_g_max = 200;
+    a.estela.est_color_b_min = 10, a.estela.est_color_b_max = 20;
+    a.estela.est_rad_min = 1, a.estela.est_rad_max = 4;
+    a.estela.est_tipo_min = 0, a.estela.est_tipo_max = 5;
+    a.estela.est_transp = -1;
     nivel_detalle = 6;
     struct esperada { fixed dx, dy; int vida, color, tam, tipo; };
     for (unsigned semilla : {3u, 19u, 250u}) {

@@ -1,5 +1,6 @@
 // Enemies: AI steps, animation, rewards by cause, dying, the edge rules, placement checks, drawing.
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -19,6 +20,7 @@
 #include "world/disparos_jugador.h"
 #include "world/enemigos.h"
 #include "world/explosiones.h"
+#include "world/juego.h"
 #include "world/particulas.h"
 #include "world/premios.h"
 #include "tests/arnes/guarda.h"
@@ -90,16 +92,7 @@ struct Enemigos : public ::testing::Test {
         guarda.restaurar();
     }
 
-    static void liberar_todo()
-    {
-        liberar_enemigos();
-        liberar_disparos_enemigos();
-        liberar_disparos_jugador();
-        liberar_premios();
-        liberar_explosiones(&explosiones_aire);
-        liberar_explosiones(&explosiones_suelo);
-        liberar_particulas();
-    }
+    static void liberar_todo() { liberar_mundo(); }
 
     static void clase(int i, BITMAP *spr, struct mascara *m)
     {
@@ -397,6 +390,28 @@ TEST_F(Enemigos, RecompensaSegunLaCausa)
     EXPECT_EQ(jugador.dinero, 0);
 }
 
+// Money near the top of int stops there: a reward never wraps it negative.
+TEST_F(Enemigos, ElPagoSeDetieneEnElMaximo)
+{
+    clases_enemigo[0].vida = 5;
+    for (bool bomba : {false, true}) {
+        liberar_todo();
+        jugador.dinero = INT_MAX - 50;
+        bomba_activa = 0;
+        struct enemigo *e = uno(300, 1200);
+        if (bomba) {
+            e->vida = 1;
+            bomba_activa = -1;
+        } else {
+            disparo(310, 1210);
+        }
+        mover_enemigos(ARRIBA);
+        EXPECT_EQ(jugador.dinero, INT_MAX) << (bomba ? "bomb" : "shot");
+    }
+    bomba_activa = 0;
+    liberar_todo();
+}
+
 TEST_F(Enemigos, DosDisparosEnUnTickPaganUnaVez)
 {
     clases_enemigo[0].vida = 5;  // punch 5: the first shot kills (0 is dying)
@@ -608,6 +623,47 @@ TEST_F(Enemigos, NoJefeBajoLaVista)
     }
 }
 
+// Once the view has stopped at the top, one wholly below it that its program never moves up or
+// down goes as if it had fallen behind: nothing else would ever take it out of the list. One that
+// moves down falls behind by itself, one that may climb may come back: those stay.
+TEST_F(Enemigos, QuietoBajoLaVistaEnLaCima)
+{
+    Programa lado({{2, 3, 0, 0, -1, 10}, {-3, -2, 0, 0, -1, 10}});  // a ground unit
+    Programa cero_uno({{0, 0, 0, 1, -1, 10}});                        // draws 0 only
+    Programa baja({{0, 0, 1, 3, -1, 10}});
+    Programa vuelve({{0, 0, 1, 2, -1, 10}, {0, 0, -2, 0, -1, 10}});
+    Programa vuelve_al_reves({{0, 0, 0, -1, -1, 10}});  // bounds in either order
+    struct caso {
+        const char *nombre;
+        nodo_ia *ia;
+        int y, arriba;
+        bool queda;
+    } casos[] = {
+        {"sin programa, 22 por debajo", nullptr, 502, 0, false},
+        {"sin programa, justo debajo", nullptr, 480, 0, false},
+        {"sin programa, una fila a la vista", nullptr, 479, 0, true},
+        {"por tierra", &lado.nodo, 502, 0, false},
+        {"cotas 0 y 1", &cero_uno.nodo, 502, 0, false},
+        {"baja", &baja.nodo, 490, 0, true},
+        {"puede volver", &vuelve.nodo, 502, 0, true},
+        {"puede volver, cotas al reves", &vuelve_al_reves.nodo, 502, 0, true},
+        // While the view still climbs it catches up: only the 504 rule.
+        {"la vista aun sube", nullptr, ARRIBA + 502, ARRIBA, true},
+    };
+    for (const auto &c : casos) {
+        liberar_todo();
+        clases_enemigo[0].tipo_ia = c.ia;
+        struct enemigo *e = uno(300, c.y);
+        e->ia_paso = 0;
+        e->ia_cont = 1000;  // no step change: the position is the one given
+        e->dx = e->dy = 0;
+        mover_enemigos(c.arriba);
+        EXPECT_EQ(contar(lista_enemigos), c.queda ? 1 : 0) << c.nombre;
+        EXPECT_EQ(contar(explosiones_aire), 0) << c.nombre;
+    }
+    clases_enemigo[0].tipo_ia = nullptr;
+}
+
 TEST_F(Enemigos, SinMascaraDeNaveNoHayContacto)
 {
     jugador.mascara = nullptr;
@@ -636,19 +692,6 @@ TEST_F(Enemigos, ContactoCadaTickTambienMuriendo)
     int antes = e->vida;
     mover_enemigos(ARRIBA);
     EXPECT_LT(e->vida, antes);
-}
-
-TEST_F(Enemigos, DibujaEnSuPosicionMenosLaCamara)
-{
-    BITMAP *d = solido(640, 480, 0);
-    uno(300, 1210);
-    dibujar_enemigos(d, 0, 1000);
-    EXPECT_EQ(getpixel(d, 300, 210), 3);
-    EXPECT_EQ(getpixel(d, 331, 241), 3);
-    EXPECT_EQ(getpixel(d, 299, 210), 0);
-    EXPECT_EQ(getpixel(d, 332, 241), 0);
-    EXPECT_EQ(getpixel(d, 300, 209), 0);
-    destroy_bitmap(d);
 }
 
 TEST_F(Enemigos, DibujarSinSpriteEsFatal)

@@ -9,6 +9,7 @@
 #include "startup/config.h"
 #include "startup/data.h"
 #include "world/explosiones.h"
+#include "world/juego.h"
 #include "world/particulas.h"
 #include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
@@ -33,9 +34,7 @@ protected:
 
     void TearDown() override
     {
-        liberar_explosiones(&explosiones_suelo);
-        liberar_explosiones(&explosiones_aire);
-        liberar_particulas();
+        liberar_mundo();
         for (int i = 0; i < 3; i++) {
             destroy_bitmap(explo_bmp[i]);
             destroy_bitmap(chispa[i]);

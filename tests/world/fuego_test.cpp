@@ -7,6 +7,7 @@
 #include "startup/config.h"
 #include "startup/data.h"
 #include "world/fuego.h"
+#include "world/juego.h"
 #include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
 
@@ -44,8 +45,7 @@ protected:
 
     void TearDown() override
     {
-        liberar_emisores_fuego();
-        liberar_particulas_fuego();
+        liberar_mundo();
         destroy_bitmap(b);
         guarda.restaurar();
     }

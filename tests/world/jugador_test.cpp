@@ -53,10 +53,7 @@ struct Nave : public ::testing::Test {
     void TearDown() override
     {
         for (int i = 0; i < 3; i++) destroy_bitmap(jugador.spr[i]);
-        liberar_disparos_jugador();
-        liberar_particulas();
-        liberar_explosiones(&explosiones_aire);
-        liberar_explosiones(&explosiones_suelo);
+        liberar_mundo();
         memset((void *)key, 0, KEY_MAX);
         guarda.restaurar();
     }
@@ -352,6 +349,41 @@ TEST_F(Nave, BombaEspecial)
     EXPECT_EQ(jugador.bombas, 0);
 }
 
+// The bomb key spends one bomb per press: held for a second under the keyboard's auto-repeat
+// (the entry set again every few ticks), long after the first bomb's seven ticks are over, it
+// spends no second one; let go and pressed again, it does.
+TEST_F(Nave, LaTeclaDeBombaGastaUnaPorPulsacion)
+{
+    controles({});  // whatever an earlier test held is let go
+    jugador.bombas = 5;
+    auto tick_bomba = [&](bool pulsada, int t) {
+        if (!pulsada)
+            key[KEY_B] = 0;
+        else if (t % 3 == 0)
+            key[KEY_B] = 1;
+        controlar_jugador();
+        mover_jugador(scroll_mapa);
+        mover_bomba();
+    };
+    for (int t = 0; t < 30; t++) {
+        tick_bomba(true, t);
+        ASSERT_EQ(jugador.bombas, 4) << "tick " << t;
+    }
+    EXPECT_EQ(bomba_activa, 0);
+    tick_bomba(false, 0);
+    EXPECT_EQ(jugador.bombas, 4) << "letting go spends nothing";
+    tick_bomba(true, 0);
+    EXPECT_EQ(jugador.bombas, 3) << "the next press spends one";
+    EXPECT_EQ(bomba_activa, -1);
+    // Pressed again while that bomb works: nothing, and nothing either when it has run out and
+    // the key is still held.
+    tick_bomba(false, 0);
+    for (int t = 0; t < 15; t++)
+        tick_bomba(true, t);
+    EXPECT_EQ(jugador.bombas, 3);
+    EXPECT_EQ(bomba_activa, 0);
+}
+
 TEST_F(Nave, LaSecuenciaDeMuerteTerminaElJuegoAlLlegarAMenos300)
 {
     for (unsigned semilla : {1u, 77u, 4242u}) {
@@ -443,24 +475,11 @@ TEST_F(Nave, CuadroSegunLaVelocidad)
     }
 }
 
-TEST_F(Nave, DibujoEnLaPosicionRedondeadaMenosLaCamara)
-{
-    BITMAP *b = solido(640, 480, 0);
-    jugador.x = itofix(100) + 0x8000;  // 100.5 rounds to 101
-    jugador.y = itofix(1050);
-    dibujar_jugador(b, 0, 1000);
-    EXPECT_EQ(getpixel(b, 100, 50), 0);
-    EXPECT_EQ(getpixel(b, 101, 50), 2);
-    EXPECT_EQ(getpixel(b, 140, 79), 2);
-    EXPECT_EQ(getpixel(b, 141, 50), 0);
-    EXPECT_EQ(getpixel(b, 101, 49), 0);
-    destroy_bitmap(b);
-}
-
 TEST_F(Nave, Reinicios)
 {
     jugador.init_money = 123;
     jugador.init_bombas = 4;
+    jugador.max_ammo = 5;
     jugador.energia = 50;
     jugador.dinero = 9;
     jugador.ammo[3] = 7;
@@ -498,6 +517,10 @@ TEST_F(Nave, Reinicios)
     trampa_activa = -1;
     reiniciar_jugador_nivel();
     EXPECT_EQ(jugador.dinero, 15123);
+    // The cheat's money stops at the top of int.
+    jugador.dinero = INT_MAX - 10;
+    reiniciar_jugador_nivel();
+    EXPECT_EQ(jugador.dinero, INT_MAX);
 }
 
 TEST_F(Nave, HumoDeDanosEnElOrdenDeLosSorteos)

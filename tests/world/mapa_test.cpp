@@ -13,6 +13,7 @@
 #include "world/enemigos.h"
 #include "world/explosiones.h"
 #include "world/fuego.h"
+#include "world/juego.h"
 #include "world/mapa.h"
 #include "tests/arnes/guarda.h"
 #include "tests/world/mundo_ayuda.h"
@@ -37,14 +38,12 @@ struct Mapa : public ::testing::Test {
         mapa_fondo = nullptr;
         for (int i = 0; i < 3; i++) burn[i] = nullptr;
         nivel_detalle = 0;
-        liberar_enemigos();
+        liberar_mundo();
     }
 
     void TearDown() override
     {
-        liberar_enemigos();
-        liberar_explosiones(&explosiones_suelo);
-        liberar_emisores_fuego();
+        liberar_mundo();
         guarda.restaurar();
     }
 };

@@ -1,6 +1,6 @@
-// A whole real level through the harness: a scripted pilot with the cheat switch flies level 1
+// Whole real levels through the harness: a scripted pilot with the cheat switch flies level 1
 // at scroll speed 10, kills what comes, the boss included, and the level ends; the same seed
-// plays the same game twice.
+// plays the same game twice. And every level ends at every scroll speed and skill.
 #include <gtest/gtest.h>
 #include <allegro.h>
 #include <stdio.h>
@@ -13,6 +13,7 @@
 #include "startup/comun.h"
 #include "startup/config.h"
 #include "startup/definiciones.h"
+#include "startup/nivel.h"
 #include "world/enemigos.h"
 #include "world/juego.h"
 #include "world/jugador.h"
@@ -109,6 +110,73 @@ TEST(NivelCompleto, JefeDerribadoTerminaElNivelYLaSemillaLoRepite)
     if (!hay_contenido())
         GTEST_SKIP() << "no real content in " << SOLVANE_DIR_JUEGO;
     EXPECT_EXIT(jugar_dos_veces(), ::testing::ExitedWithCode(0), "ended -1/-1 boss 1");
+}
+
+// Fire all the time; under the living boss when there is one, else sweep as piloto does.
+int piloto_cazador(int tick, int *teclas)
+{
+    int n = piloto(tick, teclas);
+    for (struct enemigo *e = lista_enemigos; e; e = e->sig) {
+        const struct clase_enemigo *c = &clases_enemigo[e->clase];
+        if (!c->ia_boss || e->vida <= 0)
+            continue;
+        int centro = fixtoi(e->x) + c->spr[e->frame]->w / 2;
+        int nave = fixtoi(jugador.x) + jugador.spr[1]->w / 2;
+        n = 1;
+        if (nave < centro - 4)
+            teclas[n++] = teclado.der;
+        else if (nave > centro + 4)
+            teclas[n++] = teclado.izq;
+        break;
+    }
+    return n;
+}
+
+// Every level, every scroll speed, every skill, the ship invulnerable: the level must end. One
+// line per level that does not, with the enemies it was left with.
+void jugar_todos(void)
+{
+    if (arnes_cargar_juego(SOLVANE_DIR_JUEGO) != 0) {
+        fprintf(stderr, "cannot enter %s\n", SOLVANE_DIR_JUEGO);
+        exit(2);
+    }
+    int niveles = 0, colgados = 0;
+    while (cargar_nivel(niveles + 1, -1) == 0)
+        niveles++;
+    for (int nivel = 1; nivel <= niveles; nivel++)
+        for (int velocidad : {1, 5, 10})
+            for (int skill = 0; skill < 3; skill++) {
+                trampa_activa = 0;
+                velocidad_scroll = velocidad;
+                nivel_detalle = 0;
+                detalle_automatico = 0;
+                dificultad = skill;
+                poner_teclas_defecto();
+                reiniciar_jugador_nuevo_juego();
+                jugador.bombas = 0;
+                if (arnes_empezar_nivel(nivel, 1000 + nivel) != 0)
+                    exit(2);
+                int ticks = arnes_correr_invulnerable(TICKS_MAXIMOS, piloto_cazador);
+                if (!nivel_terminado) {
+                    colgados++;
+                    fprintf(stderr, "level %d speed %d skill %d still running after %d ticks:",
+                            nivel, velocidad, skill, ticks);
+                    for (struct enemigo *e = lista_enemigos; e; e = e->sig)
+                        fprintf(stderr, " class %d at (%d, %d) energy %d;", e->clase,
+                                fixtoi(e->x), fixtoi(e->y), e->vida);
+                    fprintf(stderr, " view at %d\n", scroll_mapa);
+                }
+                arnes_terminar_nivel();
+            }
+    fprintf(stderr, "%d levels, %d still running\n", niveles, colgados);
+    exit(niveles >= 6 && colgados == 0 ? 0 : 3);
+}
+
+TEST(NivelCompleto, CadaNivelTerminaACadaVelocidadYDificultad)
+{
+    if (!hay_contenido())
+        GTEST_SKIP() << "no real content in " << SOLVANE_DIR_JUEGO;
+    EXPECT_EXIT(jugar_todos(), ::testing::ExitedWithCode(0), "6 levels, 0 still running");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "tests/arnes/fixtura.h"
 #include "startup/data.h"
+#include "startup/inicio.h"
 #include "startup/nivel.h"
 #include "world/juego.h"
 
@@ -217,9 +218,7 @@ TEST_F(CargaNivel, MusicaDeUnNivelReal)
     std::string ruta = std::string(SOLVANE_DIR_JUEGO) + "/nivel_1.dat";
     if (!exists(ruta.c_str()))
         GTEST_SKIP() << "no real content in " << SOLVANE_DIR_JUEGO;
-    dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
-    dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
-    dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+    registrar_lectores_modulos();
     usar_guion("[nivel_1]\nlevel_dat = " + ruta + "\n");
     ASSERT_EQ(cargar_nivel(1, 0), 0);
     ASSERT_NE(info_nivel.musica, nullptr) << "the module object of the level";

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "startup/config.h"
+#include "world/juego.h"
 #include "world/particulas.h"
 #include "tests/world/mundo_ayuda.h"
 
@@ -23,7 +24,7 @@ protected:
 
     void TearDown() override
     {
-        liberar_particulas();
+        liberar_mundo();
         destroy_bitmap(b);
     }
 
@@ -164,19 +165,37 @@ TEST_F(Particulas, LasCincoFormas)
     EXPECT_EQ(getpixel(b, 20, 29), 3);
 }
 
-TEST_F(Particulas, FormaDesconocidaSinSpriteSeQuitaConSpriteVive)
+// A shape that is none of the five shows nothing; without a sprite the particle dies in its first
+// tick and goes at the next, whether frames were drawn or not (catch-up ticks draw none), and
+// drawing it changes nothing. With a sprite it is drawn as the sprite and lives on.
+TEST_F(Particulas, FormaDesconocidaSinSpriteMuereEnElTick)
 {
     BITMAP *spr = solido(8, 8, 6);
-    agregar_particula(itofix(40), itofix(1040), 0, 0, 10, 5, 3, 9, 0, 0, spr);
-    agregar_particula(itofix(20), itofix(1020), 0, 0, 10, 5, 3, 9, 0, 0, nullptr);
-    dibujar_particulas(b, 0, 1000);
-    EXPECT_EQ(pintados(5), 0);
-    EXPECT_GT(pintados(6), 30) << "drawn as its sprite";
-    EXPECT_EQ(getpixel(b, 44, 44), 6) << "top-left corner at the position";
-    tick();
-    ASSERT_EQ(contar(lista_particulas), 1);
-    EXPECT_EQ(lista_particulas->spr, spr);
-    liberar_particulas();
+    for (int tipo : {5, 9, -1, 1000}) {
+        for (bool con_cuadros : {false, true}) {
+            agregar_particula(itofix(40), itofix(1040), 0, 0, 10, 5, 3, tipo, 0, 0, spr);
+            agregar_particula(itofix(20), itofix(1020), 0, 0, 10, 5, 3, tipo, 0, 0, nullptr);
+            particula *sola = lista_particulas;
+            if (con_cuadros) {
+                clear_to_color(b, 3);
+                dibujar_particulas(b, 0, 1000);
+                EXPECT_EQ(pintados(5), 0) << tipo;
+                EXPECT_GT(pintados(6), 30) << "drawn as its sprite";
+                EXPECT_EQ(getpixel(b, 44, 44), 6) << "top-left corner at the position";
+                EXPECT_EQ(sola->vida, 10) << "drawing leaves it as it was";
+            }
+            tick();
+            ASSERT_EQ(contar(lista_particulas), 2) << tipo;
+            EXPECT_EQ(sola->vida, 0) << tipo;
+            if (con_cuadros)
+                dibujar_particulas(b, 0, 1000);
+            tick();
+            ASSERT_EQ(contar(lista_particulas), 1) << tipo;
+            EXPECT_EQ(lista_particulas->spr, spr);
+            EXPECT_EQ(lista_particulas->vida, 8);
+            liberar_particulas();
+        }
+    }
     destroy_bitmap(spr);
 }
 

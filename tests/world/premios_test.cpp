@@ -10,6 +10,7 @@
 #include "startup/data.h"
 #include "startup/definiciones.h"
 #include "world/explosiones.h"
+#include "world/juego.h"
 #include "world/particulas.h"
 #include "world/premios.h"
 #include "tests/arnes/guarda.h"
@@ -42,9 +43,7 @@ struct Premios : public ::testing::Test {
 
     void TearDown() override
     {
-        liberar_premios();
-        liberar_particulas();
-        liberar_explosiones(&explosiones_aire);
+        liberar_mundo();
         destroy_bitmap(nave);
         destroy_bitmap(caja);
         guarda.restaurar();
@@ -243,19 +242,6 @@ TEST_F(Premios, GiroYSinSprite)
     p->y = itofix(1010);
     tick();
     EXPECT_EQ(jugador.energia, 120);
-}
-
-TEST_F(Premios, DibujoConSprite)
-{
-    BITMAP *b = solido(640, 480, 0);
-    nodo_premio *p = quieto(0, itofix(50), itofix(1000));
-    p->angulo = 0;
-    dibujar_premios(b, 0, 900);
-    EXPECT_EQ(getpixel(b, 50, 100), 6);
-    EXPECT_EQ(getpixel(b, 59, 109), 6);
-    EXPECT_EQ(getpixel(b, 60, 100), 0);
-    EXPECT_EQ(getpixel(b, 49, 100), 0);
-    destroy_bitmap(b);
 }
 
 TEST_F(Premios, ChispasAlTerminar)

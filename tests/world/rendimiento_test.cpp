@@ -2,12 +2,12 @@
 // pixels, the same drawing mode left behind and the same random draws, whatever the mix.
 #include <gtest/gtest.h>
 #include <allegro.h>
-#include <allegro/internal/aintern.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <vector>
 
+#include "startup/allegro_interno.h"
 #include "startup/config.h"
 #include "startup/definiciones.h"
 #include "startup/mascara.h"
@@ -15,6 +15,7 @@
 #include "world/disparos_jugador.h"
 #include "world/enemigos.h"
 #include "world/explosiones.h"
+#include "world/juego.h"
 #include "world/jugador.h"
 #include "world/particulas.h"
 #include "world/trazos.h"
@@ -27,7 +28,7 @@ namespace {
 void particulas_referencia(BITMAP *destino, int cam_x, int cam_y)
 {
     const int translucidas = nivel_detalle > 9;
-    for (struct particula *p = lista_particulas; p; p = p->sig) {
+    for (const struct particula *p = lista_particulas; p; p = p->sig) {
         int px = fixtoi(p->x) - cam_x;
         int py = fixtoi(p->y) - cam_y;
         if (p->transp && translucidas)
@@ -45,7 +46,7 @@ void particulas_referencia(BITMAP *destino, int cam_x, int cam_y)
                      fixtoi(fixadd(p->y, p->dy)) - cam_y, p->color);
                 break;
             case 4: triangle(destino, px, py, px + t, py + t, px - t, py + t, p->color); break;
-            default: p->vida = 0; break;
+            default: break;
             }
         }
         solid_mode();
@@ -183,10 +184,8 @@ TEST_F(Rendimiento, ParticulasComoLaReferencia)
                 entrar(m);
                 particulas_referencia(a, 0, 1000);
                 int modo_ref = _drawing_mode;
-                for (struct particula *p = lista_particulas; p; p = p->sig) {
+                for (struct particula *p = lista_particulas; p; p = p->sig)
                     vidas.push_back(p->vida);
-                    p->vida = 10;
-                }
                 entrar(m);
                 dibujar_particulas(b, 0, 1000);
                 SCOPED_TRACE(::testing::Message() << "detail " << detalle << ", mode " << m.modo
@@ -195,7 +194,7 @@ TEST_F(Rendimiento, ParticulasComoLaReferencia)
                 EXPECT_EQ(_drawing_mode, modo_ref) << "mode left behind";
                 size_t i = 0;
                 for (struct particula *p = lista_particulas; p; p = p->sig, i++)
-                    EXPECT_EQ(p->vida, vidas[i]) << "unknown shapes marked to go";
+                    EXPECT_EQ(p->vida, vidas[i]) << "drawing changed a life";
                 liberar_particulas();
             }
         }
@@ -414,9 +413,7 @@ TEST(RendimientoColision, DisparoAciertaDondeLasMascarasSeTocan)
         liberar_enemigos();
     }
 
-    liberar_particulas();
-    liberar_explosiones(&explosiones_aire);
-    liberar_explosiones(&explosiones_suelo);
+    liberar_mundo();
     for (BITMAP *m : {cuerpos[0], cuerpos[1], bala}) destroy_bitmap(m);
     for (struct mascara *m : {m_cuerpos[0], m_cuerpos[1], m_bala}) destruir_mascara(m);
     guarda.restaurar();

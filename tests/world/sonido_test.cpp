@@ -3,6 +3,7 @@
 
 #include "startup/config.h"
 #include "world/sonido.h"
+#include "tests/arnes/guarda.h"
 
 namespace {
 
@@ -18,28 +19,29 @@ TEST(Sonido, VolumenPorElDeEfectos)
 {
     struct { int efectos, pedido, v; } casos[] = {
         {255, 200, 200}, {128, 200, 100}, {0, 200, 0}, {255, 0, 0}, {1, 254, 0}, {100, 255, 100}};
-    int antes = volumen_sonido;
+    guarda_globales guarda;
+    guarda.guardar(volumen_sonido);
     for (auto k : casos) {
         volumen_sonido = k.efectos;
         EXPECT_EQ(volumen_efecto(k.pedido), k.v) << k.efectos << " x " << k.pedido;
     }
-    volumen_sonido = antes;
 }
 
 TEST(Sonido, CanalesSegunDetalle)
 {
-    int antes = nivel_detalle;
+    guarda_globales guarda;
+    guarda.guardar(nivel_detalle);
     struct { int detalle, canales; } casos[] = {{0, 1}, {5, 1}, {6, 2}, {10, 2}};
     for (auto k : casos) {
         nivel_detalle = k.detalle;
         EXPECT_EQ(canales_musica(), k.canales) << "detail " << k.detalle;
     }
-    nivel_detalle = antes;
 }
 
 TEST(Sonido, MusicaSinModuloOApagada)
 {
-    int antes = quiere_musica;
+    guarda_globales guarda;
+    guarda.guardar(quiere_musica);
     EXPECT_EQ(reproducir_musica(nullptr), -1);
     quiere_musica = 0;
     // Never handed to the library: music is off.
@@ -52,7 +54,6 @@ TEST(Sonido, MusicaSinModuloOApagada)
     reanudar_musica();
     ajustar_volumen_musica();
     detener_musica();
-    quiere_musica = antes;
 }
 
 }  // namespace

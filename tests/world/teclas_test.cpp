@@ -1,14 +1,20 @@
 // The hot keys of play: their order within one tick, the dialogs each opens, the dimmed palette
 // under them and the counters zeroed after them.
+#include <aldumb.h>
 #include <allegro.h>
 #include <string.h>
 
 #include <gtest/gtest.h>
+#include <string>
 
+#include "menus/configuracion.h"
 #include "startup/config.h"
 #include "startup/data.h"
+#include "startup/nivel.h"
+#include "tests/arnes/reloj.h"
 #include "tests/menus/falsos.h"
 #include "world/juego.h"
+#include "world/sonido.h"
 #include "world/teclas.h"
 
 namespace {
@@ -94,7 +100,7 @@ TEST(TeclasCalientes, ElEscQueCierraUnDialogoNoAbreElMenu)
     char ayuda[] = "help";
     char *antes = help_txt;
     help_txt = ayuda;
-    for (int tecla : {KEY_P, KEY_ESC, KEY_F5, KEY_F1}) {
+    for (int tecla : {KEY_P, KEY_ESC, KEY_F5, KEY_F1, KEY_F12}) {
         teclas_limpias t;
         dialogos_falsos f;
         // Esc closes the dialog and is still held when it returns.
@@ -131,6 +137,18 @@ TEST(TeclasCalientes, PaletaOscuraBajoElDialogoYLaDelJuegoDespues)
         get_palette(p);
         EXPECT_EQ(memcmp(p, pal_game, sizeof(PALETTE)), 0) << tecla;
     }
+    // The screenshot alert leaves the game as it was shown.
+    teclas_limpias t;
+    dialogos_falsos f;
+    set_palette(pal_game);
+    f.al_abrir = []() {
+        PALETTE p;
+        get_palette(p);
+        EXPECT_EQ(memcmp(p, pal_game, sizeof(PALETTE)), 0);
+    };
+    key[KEY_F12] = 1;
+    procesar_teclas_calientes();
+    EXPECT_EQ(f.registro.size(), 1u);
 }
 
 TEST(TeclasCalientes, AbandonarSoloConSi)
@@ -180,6 +198,75 @@ TEST(TeclasCalientes, F11GuardaUnoYNoReiniciaContadores)
     procesar_teclas_calientes();
     EXPECT_EQ(quiere_debug, 0);
     EXPECT_TRUE(f.registro.empty());
+}
+
+// F5 through the Sound dialog, which leaves its Music box checked or not, then OK.
+void configurar_musica(dialogos_falsos &f, bool marcada)
+{
+    f.respuestas = {[](DIALOG *) {
+                        configurar_sonido();
+                        return (int)FILA_CONFIGURACION_OK;
+                    },
+                    [marcada](DIALOG *d) {
+                        if (marcada)
+                            d[FILA_SONIDO_MUSICA].flags |= D_SELECTED;
+                        else
+                            d[FILA_SONIDO_MUSICA].flags &= ~D_SELECTED;
+                        return (int)FILA_SONIDO_OK;
+                    }};
+    key[KEY_F5] = 1;
+    procesar_teclas_calientes();
+}
+
+TEST(TeclasCalientes, F5ReiniciaLaMusicaSoloSiCambioElInterruptor)
+{
+    std::string nivel = std::string(SOLVANE_DIR_JUEGO) + "/nivel_1.dat";
+    if (!exists(nivel.c_str()))
+        GTEST_SKIP() << "no real content in " << SOLVANE_DIR_JUEGO;
+    dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
+    dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
+    dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+    DATAFILE *modulo = load_datafile_object(nivel.c_str(), "musica");
+    ASSERT_NE(modulo, nullptr);
+    instalar_sonido_falso();
+    DUH *musica_antes = info_nivel.musica;
+    int quiere_antes = quiere_musica;
+    info_nivel.musica = (DUH *)modulo->dat;
+
+    enum { SIGUE, PARADA, DESDE_EL_PRINCIPIO };
+    const struct {
+        int quiere;  // as the settings file left it: any non-zero value is on
+        bool marcada;
+        int despues;
+    } casos[] = {
+        {1, true, SIGUE}, {-1, true, SIGUE}, {1, false, PARADA}, {0, true, DESDE_EL_PRINCIPIO},
+    };
+    for (const auto &c : casos) {
+        teclas_limpias t;
+        dialogos_falsos f;
+        quiere_musica = c.quiere;
+        reproducir_musica(info_nivel.musica);
+        long posicion = 0;
+        if (reproductor_musica) {
+            actualizar_musica();
+            posicion = al_duh_get_position(reproductor_musica);
+            ASSERT_GT(posicion, 0);
+        }
+        configurar_musica(f, c.marcada);
+        ASSERT_EQ(f.registro.size(), 2u);
+        EXPECT_EQ(quiere_musica, c.marcada ? -1 : 0);
+        if (c.despues == PARADA) {
+            EXPECT_EQ(reproductor_musica, nullptr) << "from " << c.quiere;
+            continue;
+        }
+        ASSERT_NE(reproductor_musica, nullptr) << "from " << c.quiere;
+        EXPECT_EQ(al_duh_get_position(reproductor_musica), c.despues == SIGUE ? posicion : 0)
+            << "from " << c.quiere;
+        detener_musica();
+    }
+    info_nivel.musica = musica_antes;
+    quiere_musica = quiere_antes;
+    unload_datafile_object(modulo);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "sintesis.h"
+#include "instrumentos.h"
+#include "comun/sintesis.h"
 
 #include <math.h>
 
 const double TASA_SINTESIS = 261.6255653 * 64;
-static const double DOS_PI = 6.283185307179586;
 static const int CICLO = 64;
 
 // Relative note and finetune so that C-4 plays the sample at tasa_c4.
@@ -57,7 +57,7 @@ void espectro_sierra(tono_def &t, int n)
 void espectro_cuadrada(tono_def &t, int n, double ancho)
 {
     t.armonicos = n;
-    for (int k = 1; k <= n; k++) t.amp[k - 1] = fabs(sin(M_PI * k * ancho)) / k;
+    for (int k = 1; k <= n; k++) t.amp[k - 1] = fabs(sin(PI * k * ancho)) / k;
 }
 
 void espectro_suave(tono_def &t, int n, double caida)
@@ -151,44 +151,14 @@ xm_instrumento crear_campana(double razon, double indice, double segundos, const
     return in;
 }
 
-// Two-pole filters (RBJ cookbook).
-struct bicuad { double b0, b1, b2, a1, a2, x1, x2, y1, y2; };
-
-static bicuad filtro(int tipo, double f, double q)
-{
-    double w = DOS_PI * f / TASA_SINTESIS, al = sin(w) / (2 * q), c = cos(w);
-    double b0, b1, b2, a0 = 1 + al, a1 = -2 * c, a2 = 1 - al;
-    if (tipo == 0) { b0 = (1 - c) / 2; b1 = 1 - c; b2 = (1 - c) / 2; }          // low-pass
-    else if (tipo == 1) { b0 = (1 + c) / 2; b1 = -(1 + c); b2 = (1 + c) / 2; }  // high-pass
-    else { b0 = al; b1 = 0; b2 = -al; }                                         // band-pass
-    return bicuad{b0 / a0, b1 / a0, b2 / a0, a1 / a0, a2 / a0, 0, 0, 0, 0};
-}
-
-static double pasar(bicuad &f, double x)
-{
-    double y = f.b0 * x + f.b1 * f.x1 + f.b2 * f.x2 - f.a1 * f.y1 - f.a2 * f.y2;
-    f.x2 = f.x1; f.x1 = x; f.y2 = f.y1; f.y1 = y;
-    return y;
-}
-
-static double ruido(azar_gen &g) { return azar_01(g) * 2 - 1; }
-
-xm_instrumento crear_bombo(double f_alta, double f_baja, double segundos, double golpe,
+xm_instrumento crear_bombo(double f_alta, double f_baja, double segundos, double chasquido,
                            const instrumento_def &d)
 {
-    int n = (int)(segundos * TASA_SINTESIS);
-    std::vector<float> s(n);
-    double fase = 0;
-    for (int i = 0; i < n; i++) {
-        double tt = i / TASA_SINTESIS;
-        double f = f_baja + (f_alta - f_baja) * exp(-tt / 0.025);
-        fase += DOS_PI * f / TASA_SINTESIS;
-        double a = exp(-tt / (segundos * 0.3)) * (tt < 0.001 ? tt / 0.001 : 1.0);
-        double y = sin(fase) * a + golpe * sin(fase * 3.0) * exp(-tt / 0.006);
-        y = tanh(1.6 * y);
-        if (i > n - 200) y *= (n - i) / 200.0;
-        s[i] = (float)y;
-    }
+    // The kit's thump, a click of its third harmonic on the beat, driven into a soft clip.
+    onda s = bombo(segundos, f_alta, f_baja, 0.025, segundos * 0.3);
+    curva tercera = [=](double t) { return 3 * (f_baja + (f_alta - f_baja) * exp(-t / 0.025)); };
+    mezclar(s, tono(segundos, SENO, tercera, [](double t) { return exp(-t / 0.006); }), 0, chasquido);
+    saturar(s, 1.6);
     return base(d, s);
 }
 
@@ -197,14 +167,16 @@ xm_instrumento crear_caja(azar_gen &g, double tono, double ruido_mezcla, double 
 {
     int n = (int)(segundos * TASA_SINTESIS);
     std::vector<float> s(n);
-    bicuad hp = filtro(1, 1200, 0.7), lp = filtro(0, 6500, 0.7);
+    filtro hp = nuevo_filtro(PASA_ALTOS, 0.7), lp = nuevo_filtro(PASA_BAJOS, 0.7);
+    ajustar_filtro(hp, 1200);
+    ajustar_filtro(lp, 6500);
     double fase = 0;
     for (int i = 0; i < n; i++) {
         double tt = i / TASA_SINTESIS;
         double f = tono * (1.0 + 0.5 * exp(-tt / 0.01));
         fase += DOS_PI * f / TASA_SINTESIS;
         double cuerpo = (sin(fase) + 0.5 * sin(fase * 1.6)) * exp(-tt / 0.045);
-        double r = pasar(lp, pasar(hp, ruido(g))) * exp(-tt / (segundos * 0.3));
+        double r = pasar(lp, pasar(hp, ruido_blanco(g))) * exp(-tt / (segundos * 0.3));
         double y = cuerpo * (1 - ruido_mezcla) + r * ruido_mezcla * 2.0;
         if (tt < 0.0008) y *= tt / 0.0008;
         if (i > n - 200) y *= (n - i) / 200.0;
@@ -218,7 +190,9 @@ xm_instrumento crear_platillo(azar_gen &g, double corte, double segundos, const 
     int n = (int)(segundos * TASA_SINTESIS);
     std::vector<float> s(n);
     // Brightness kept under the game's 5 kHz: the noise from 0.6 of the cut-off up.
-    bicuad hp = filtro(1, corte * 0.6, 0.8), hp2 = filtro(1, corte * 0.6, 0.8);
+    filtro hp = nuevo_filtro(PASA_ALTOS, 0.8), hp2 = nuevo_filtro(PASA_ALTOS, 0.8);
+    ajustar_filtro(hp, corte * 0.6);
+    ajustar_filtro(hp2, corte * 0.6);
     static const double metal[6] = {205.3, 304.4, 369.6, 522.7, 540.0, 800.0};
     double fases[6] = {0};
     for (int i = 0; i < n; i++) {
@@ -228,7 +202,7 @@ xm_instrumento crear_platillo(azar_gen &g, double corte, double segundos, const 
             fases[k] += metal[k] * 3.2 / TASA_SINTESIS;
             m += fases[k] - floor(fases[k]) < 0.5 ? 1 : -1;
         }
-        double x = ruido(g) * 0.7 + m / 6.0 * 0.5;
+        double x = ruido_blanco(g) * 0.7 + m / 6.0 * 0.5;
         double y = pasar(hp2, pasar(hp, x));
         double a = exp(-tt / (segundos * 0.22));
         if (i > n - 200) a *= (n - i) / 200.0;
@@ -241,13 +215,14 @@ xm_instrumento crear_palmas(azar_gen &g, const instrumento_def &d)
 {
     int n = (int)(0.22 * TASA_SINTESIS);
     std::vector<float> s(n);
-    bicuad bp = filtro(2, 1300, 1.2);
+    filtro bp = nuevo_filtro(PASA_BANDA, 1.2);
+    ajustar_filtro(bp, 1300);
     for (int i = 0; i < n; i++) {
         double tt = i / TASA_SINTESIS;
         double a;
         if (tt < 0.03) a = exp(-fmod(tt, 0.01) / 0.003);   // three quick claps
         else a = exp(-(tt - 0.03) / 0.05);
-        double y = pasar(bp, ruido(g)) * a;
+        double y = bp.k * pasar(bp, ruido_blanco(g)) * a;   // the band's peak brought to 1
         if (i > n - 200) y *= (n - i) / 200.0;
         s[i] = (float)y;
     }
@@ -260,7 +235,8 @@ xm_instrumento crear_metal(azar_gen &g, double base_f, double segundos, const in
     std::vector<float> s(n);
     static const double parciales[5] = {1.0, 2.76, 5.40, 8.93, 11.34};
     static const double caidas[5] = {1.0, 0.6, 0.35, 0.2, 0.12};
-    bicuad hp = filtro(1, 2000, 0.7);
+    filtro hp = nuevo_filtro(PASA_ALTOS, 0.7);
+    ajustar_filtro(hp, 2000);
     for (int i = 0; i < n; i++) {
         double tt = i / TASA_SINTESIS;
         double y = 0;
@@ -269,7 +245,7 @@ xm_instrumento crear_metal(azar_gen &g, double base_f, double segundos, const in
             if (f > TASA_SINTESIS * 0.45) continue;
             y += sin(DOS_PI * f * tt + k) * exp(-tt / (segundos * 0.3 * caidas[k])) / (1 + k * 0.4);
         }
-        y += pasar(hp, ruido(g)) * exp(-tt / 0.012) * 0.8;
+        y += pasar(hp, ruido_blanco(g)) * exp(-tt / 0.012) * 0.8;
         if (i > n - 200) y *= (n - i) / 200.0;
         s[i] = (float)tanh(1.3 * y);
     }
@@ -281,14 +257,15 @@ xm_instrumento crear_tambor(azar_gen &g, double f, double segundos, double piel,
 {
     int n = (int)(segundos * TASA_SINTESIS);
     std::vector<float> s(n);
-    bicuad bp = filtro(2, f * 6, 1.0);
+    filtro bp = nuevo_filtro(PASA_BANDA, 1.0);
+    ajustar_filtro(bp, f * 6);
     double fase = 0;
     for (int i = 0; i < n; i++) {
         double tt = i / TASA_SINTESIS;
         double fr = f * (1.0 + 0.6 * exp(-tt / 0.02));
         fase += DOS_PI * fr / TASA_SINTESIS;
         double y = sin(fase) * exp(-tt / (segundos * 0.3));
-        y += piel * pasar(bp, ruido(g)) * exp(-tt / 0.015) * 3.0;
+        y += piel * pasar(bp, ruido_blanco(g)) * exp(-tt / 0.015) * 3.0;
         if (tt < 0.0008) y *= tt / 0.0008;
         if (i > n - 200) y *= (n - i) / 200.0;
         s[i] = (float)tanh(1.2 * y);
@@ -306,8 +283,8 @@ void limitar_banda(xm_instrumento &in, int nota_max, double tope_hz)
     std::vector<double> h(2 * M + 1);
     double suma = 0;
     for (int k = -M; k <= M; k++) {
-        double x = k == 0 ? 2 * fc : sin(DOS_PI * fc * k) / (3.141592653589793 * k);
-        double w = 0.42 + 0.5 * cos(3.141592653589793 * k / M) + 0.08 * cos(2 * 3.141592653589793 * k / M);
+        double x = k == 0 ? 2 * fc : sin(DOS_PI * fc * k) / (PI * k);
+        double w = 0.42 + 0.5 * cos(PI * k / M) + 0.08 * cos(2 * PI * k / M);
         h[k + M] = x * w;
         suma += h[k + M];
     }

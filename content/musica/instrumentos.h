@@ -1,6 +1,6 @@
 // Instrument samples synthesized for the modules.
-#ifndef MUSICA_SINTESIS_H
-#define MUSICA_SINTESIS_H
+#ifndef MUSICA_INSTRUMENTOS_H
+#define MUSICA_INSTRUMENTOS_H
 
 #include "xm.h"
 #include "comun/salida.h"
@@ -45,7 +45,7 @@ xm_instrumento crear_pulsado(azar_gen &g, double segundos, double brillo, double
 xm_instrumento crear_campana(double razon, double indice, double segundos, const instrumento_def &d);
 
 // Drums, each tuned so C-4 plays the sound as made.
-xm_instrumento crear_bombo(double f_alta, double f_baja, double segundos, double golpe,
+xm_instrumento crear_bombo(double f_alta, double f_baja, double segundos, double chasquido,
                            const instrumento_def &d);
 xm_instrumento crear_caja(azar_gen &g, double tono, double ruido, double segundos,
                           const instrumento_def &d);

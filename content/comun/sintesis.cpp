@@ -1,11 +1,23 @@
-#include "sonido/sintesis.h"
+#include "comun/sintesis.h"
 
 #include <math.h>
 
-static const double PI2 = 6.283185307179586;
+#include <stdio.h>
+#include <stdlib.h>
 
-int muestras_de(double segundos) { return (int)(segundos * FREC_SONIDO + 0.5); }
-double duracion(const onda &o) { return (double)o.size() / FREC_SONIDO; }
+static double frec_muestreo = 0;
+
+void fijar_tasa(double muestras_por_segundo) { frec_muestreo = muestras_por_segundo; }
+
+int muestras_de(double segundos)
+{
+    if (frec_muestreo <= 0) {
+        fprintf(stderr, "synthesis: no sample rate set\n");
+        exit(1);
+    }
+    return (int)(segundos * frec_muestreo + 0.5);
+}
+double duracion(const onda &o) { return (double)o.size() / frec_muestreo; }
 
 curva constante(double v) { return [v](double) { return v; }; }
 
@@ -39,6 +51,8 @@ double adsr(double t, double a, double d, double s, double r, double sostenido)
     return 0;
 }
 
+double ruido_blanco(azar_gen &g) { return azar_01(g) * 2.0 - 1.0; }
+
 // A layer may be cut while still sounding: a short fade keeps the cut from clicking.
 static void cerrar_capa(onda &o)
 {
@@ -47,7 +61,7 @@ static void cerrar_capa(onda &o)
     for (size_t i = 0; i < n; i++) o[o.size() - 1 - i] *= (float)i / n;
 }
 
-// Band-limited step correction: keeps square and saw waves from aliasing at 22 kHz.
+// Band-limited step correction: keeps square and saw waves from aliasing.
 static double polyblep(double fase, double dt)
 {
     if (fase < dt) { fase /= dt; return fase + fase - fase * fase - 1.0; }
@@ -60,14 +74,14 @@ onda tono(double dur, forma_onda f, curva frec, curva amp, double ancho_pulso)
     onda o(muestras_de(dur));
     double fase = 0;
     for (size_t i = 0; i < o.size(); i++) {
-        double t = (double)i / FREC_SONIDO;
+        double t = (double)i / frec_muestreo;
         double hz = frec(t);
         if (hz < 1) hz = 1;
-        if (hz > FREC_SONIDO * 0.45) hz = FREC_SONIDO * 0.45;
-        double dt = hz / FREC_SONIDO;
+        if (hz > frec_muestreo * 0.45) hz = frec_muestreo * 0.45;
+        double dt = hz / frec_muestreo;
         double v = 0;
         switch (f) {
-        case SENO: v = sin(PI2 * fase); break;
+        case SENO: v = sin(DOS_PI * fase); break;
         case SIERRA: v = 2.0 * fase - 1.0 - polyblep(fase, dt); break;
         case TRIANGULO: v = 4.0 * fabs(fase - 0.5) - 1.0; break;
         case CUADRADA:
@@ -92,7 +106,7 @@ onda ruido(double dur, azar_gen &g, curva amp)
 {
     onda o(muestras_de(dur));
     for (size_t i = 0; i < o.size(); i++)
-        o[i] = (float)((azar_01(g) * 2.0 - 1.0) * amp((double)i / FREC_SONIDO));
+        o[i] = (float)(ruido_blanco(g) * amp((double)i / frec_muestreo));
     cerrar_capa(o);
     return o;
 }
@@ -102,8 +116,8 @@ onda ruido_marron(double dur, azar_gen &g, curva amp)
     onda o(muestras_de(dur));
     double y = 0;
     for (size_t i = 0; i < o.size(); i++) {
-        y = y * 0.985 + (azar_01(g) * 2.0 - 1.0) * 0.15;
-        o[i] = (float)(y * 2.5 * amp((double)i / FREC_SONIDO));
+        y = y * 0.985 + ruido_blanco(g) * 0.15;
+        o[i] = (float)(y * 2.5 * amp((double)i / frec_muestreo));
     }
     cerrar_capa(o);
     return o;
@@ -112,10 +126,10 @@ onda ruido_marron(double dur, azar_gen &g, curva amp)
 onda chisporroteo(double dur, azar_gen &g, double densidad, curva amp)
 {
     onda o(muestras_de(dur));
-    double p = densidad / FREC_SONIDO;
+    double p = densidad / frec_muestreo;
     for (size_t i = 0; i < o.size(); i++) {
         if (azar_01(g) < p) {
-            double a = (0.4 + 0.6 * azar_01(g)) * amp((double)i / FREC_SONIDO);
+            double a = (0.4 + 0.6 * azar_01(g)) * amp((double)i / frec_muestreo);
             double s = azar_01(g) < 0.5 ? -1 : 1;
             // each click is a tiny decaying burst of a few samples
             for (int k = 0; k < 24 && i + k < o.size(); k++)
@@ -129,39 +143,60 @@ onda campana(double dur, double frec, double razon, double indice, double tau_in
 {
     onda o(muestras_de(dur));
     for (size_t i = 0; i < o.size(); i++) {
-        double t = (double)i / FREC_SONIDO;
+        double t = (double)i / frec_muestreo;
         double ind = indice * exp(-t / tau_indice);
-        double m = sin(PI2 * frec * razon * t);
-        o[i] = (float)(sin(PI2 * frec * t + ind * m) * amp(t));
+        double m = sin(DOS_PI * frec * razon * t);
+        o[i] = (float)(sin(DOS_PI * frec * t + ind * m) * amp(t));
     }
     cerrar_capa(o);
     return o;
 }
 
+onda bombo(double dur, double f0, double f1, double tau_f, double tau)
+{
+    return tono(dur, SENO, deslizar(f0, f1, tau_f), [=](double t) { return golpe(t, 0.001, tau); });
+}
+
+filtro nuevo_filtro(tipo_filtro t, double q)
+{
+    filtro f{};
+    f.tipo = t;
+    f.k = 1.0 / q;
+    return f;
+}
+
+void ajustar_filtro(filtro &f, double fc)
+{
+    if (fc < 10) fc = 10;
+    if (fc > frec_muestreo * 0.45) fc = frec_muestreo * 0.45;
+    double g = tan(PI * fc / frec_muestreo);
+    f.a1 = 1.0 / (1.0 + g * (g + f.k));
+    f.a2 = g * f.a1;
+    f.a3 = g * f.a2;
+}
+
+double pasar(filtro &f, double v0)
+{
+    double v3 = v0 - f.ic2;
+    double v1 = f.a1 * f.ic1 + f.a2 * v3;
+    double v2 = f.ic2 + f.a2 * f.ic1 + f.a3 * v3;
+    f.ic1 = 2 * v1 - f.ic1;
+    f.ic2 = 2 * v2 - f.ic2;
+    return f.tipo == PASA_BAJOS ? v2 : f.tipo == PASA_BANDA ? v1 : v0 - f.k * v1 - v2;
+}
+
 void filtrar(onda &o, tipo_filtro tipo, curva corte, double q)
 {
-    // Trapezoidal state-variable filter: stays stable while the cutoff moves.
-    double ic1 = 0, ic2 = 0, k = 1.0 / q;
+    filtro f = nuevo_filtro(tipo, q);
     for (size_t i = 0; i < o.size(); i++) {
-        double fc = corte((double)i / FREC_SONIDO);
-        if (fc < 10) fc = 10;
-        if (fc > FREC_SONIDO * 0.45) fc = FREC_SONIDO * 0.45;
-        double g = tan(3.141592653589793 * fc / FREC_SONIDO);
-        double a1 = 1.0 / (1.0 + g * (g + k)), a2 = g * a1, a3 = g * a2;
-        double v0 = o[i];
-        double v3 = v0 - ic2;
-        double v1 = a1 * ic1 + a2 * v3;
-        double v2 = ic2 + a2 * ic1 + a3 * v3;
-        ic1 = 2 * v1 - ic1;
-        ic2 = 2 * v2 - ic2;
-        double r = tipo == PASA_BAJOS ? v2 : tipo == PASA_BANDA ? v1 : v0 - k * v1 - v2;
-        o[i] = (float)r;
+        ajustar_filtro(f, corte((double)i / frec_muestreo));
+        o[i] = (float)pasar(f, o[i]);
     }
 }
 
 void envolver(onda &o, curva amp)
 {
-    for (size_t i = 0; i < o.size(); i++) o[i] = (float)(o[i] * amp((double)i / FREC_SONIDO));
+    for (size_t i = 0; i < o.size(); i++) o[i] = (float)(o[i] * amp((double)i / frec_muestreo));
 }
 
 void saturar(onda &o, double empuje)
@@ -198,7 +233,7 @@ void mezclar(onda &destino, const onda &capa, double inicio, double ganancia)
 void quitar_continua(onda &o)
 {
     // one-pole high pass at ~25 Hz
-    double x1 = 0, y1 = 0, r = 1.0 - PI2 * 25.0 / FREC_SONIDO;
+    double x1 = 0, y1 = 0, r = 1.0 - DOS_PI * 25.0 / frec_muestreo;
     for (float &s : o) {
         double y = s - x1 + r * y1;
         x1 = s;
@@ -227,6 +262,33 @@ double rms(const onda &o)
     double e = 0;
     for (float s : o) e += (double)s * s;
     return sqrt(e / o.size());
+}
+
+double rms_mayor(const onda &o, double ventana)
+{
+    size_t n = (size_t)muestras_de(ventana);
+    if (n > o.size()) n = o.size();
+    if (n == 0) return 0;
+    double e = 0, mayor = 0;
+    for (size_t i = 0; i < o.size(); i++) {
+        e += (double)o[i] * o[i];
+        if (i >= n) e -= (double)o[i - n] * o[i - n];
+        if (i + 1 >= n) mayor = fmax(mayor, e);
+    }
+    return sqrt(fmax(mayor, 0.0) / n);
+}
+
+void limitar_cresta(onda &o, double cresta_db, double ventana)
+{
+    double p = pico(o);
+    if (p <= 0 || 20 * log10(p / rms_mayor(o, ventana)) <= cresta_db) return;
+    onda base = o;
+    for (float &s : base) s = (float)(s / p);
+    for (double empuje = 1.25; empuje <= 8.0; empuje += 0.25) {
+        o = base;
+        saturar(o, empuje);
+        if (20 * log10(pico(o) / rms_mayor(o, ventana)) <= cresta_db) break;
+    }
 }
 
 void normalizar(onda &o, double pico_db, double rms_max_db)
