@@ -4,6 +4,7 @@
 #include "canciones.h"
 #include "instrumentos.h"
 #include "xm.h"
+#include "comun/nombres.h"
 #include "comun/salida.h"
 #include "comun/sintesis.h"
 
@@ -90,11 +91,10 @@ int main(int argc, char **argv)
         xm_modulo mod;
         componer_nivel(n, mod);
         std::vector<uint8_t> bytes = xm_escribir(mod);
-        char archivo[32], datafile[32];
+        char archivo[32];
         snprintf(archivo, sizeof archivo, "nivel_%d.xm", n);
-        snprintf(datafile, sizeof datafile, "nivel_%d.dat", n);
         std::string ruta = guardar_binario(m, archivo, bytes.data(), bytes.size());
-        agregar_objeto(m, datafile, "XM", "musica", ruta.c_str());
+        agregar_objeto(m, dat_nivel(n).c_str(), "XM", "musica", ruta.c_str());
     }
     cerrar_manifiesto(m);
     return 0;

@@ -1,5 +1,6 @@
 // Sound-effect generator: every sample of solvmain.dat (explosions, the special bomb, the player's
 // and the enemies' weapons, hits and prizes), synthesised from oscillators and noise.
+#include "comun/nombres.h"
 #include "comun/sintesis.h"
 
 #include <math.h>
@@ -31,7 +32,7 @@ static const double RMS_DISPARO_ARMA[15] = {-17.5, -18, -17, -22, -22, -21.3, -1
 static const double RMS_DISPARO_ENEMIGO[10] = {-25.5, -25.5, -25.5, -23.5, -23, -24.5, -24.5, -23.5, -23.5, -21};
 static const double PICO_DISPARO = -3.0, CRESTA_DISPARO = 9;
 
-static void guardar(const char *nombre, onda o, const nivel &n, double dur_min, double dur_max)
+static void guardar(const std::string &nombre, onda o, const nivel &n, double dur_min, double dur_max)
 {
     quitar_continua(o);
     suavizar_bordes(o, 0.0008, 0.012);
@@ -39,12 +40,12 @@ static void guardar(const char *nombre, onda o, const nivel &n, double dur_min, 
     normalizar(o, n.pico, n.rms_max);
     double d = duracion(o);
     if (d < dur_min - 1e-6 || d > dur_max + 1.5 / FREC_SONIDO || pico(o) > 0.95 || pico(o) < 0.03) {
-        fprintf(stderr, "gen_sonido: %s out of bounds (%.3f s, peak %.3f)\n", nombre, d, pico(o));
+        fprintf(stderr, "gen_sonido: %s out of bounds (%.3f s, peak %.3f)\n", nombre.c_str(), d, pico(o));
         fallos++;
     }
-    std::string archivo = std::string(nombre) + ".wav";
+    std::string archivo = wav(nombre);
     guardar_wav(lista, archivo.c_str(), o, FREC_SONIDO);
-    agregar_objeto(lista, "solvmain.dat", "SAMP", nombre, archivo.c_str());
+    agregar_objeto(lista, DAT_PRINCIPAL, "SAMP", nombre.c_str(), archivo.c_str());
 }
 
 static onda vacia(double dur) { return onda(muestras_de(dur), 0.0f); }
@@ -104,11 +105,11 @@ static void explosiones()
     receta_explosion chica = {0.55, 85, 0.10, 5500, 900, 1.6};
     receta_explosion media = {0.95, 65, 0.20, 4500, 700, 1.9};
     receta_explosion grande = {1.6, 48, 0.36, 3800, 600, 2.2};
-    guardar("explo_snd_0", explosion(chica), EXPLOSION, 0.4, 0.7);
-    guardar("explo_snd_1", explosion(media), EXPLOSION, 0.7, 1.1);
+    guardar(snd_explosion(0), explosion(chica), EXPLOSION, 0.4, 0.7);
+    guardar(snd_explosion(1), explosion(media), EXPLOSION, 0.7, 1.1);
     onda g = explosion(grande);
     eco(g, 0.11, 0.35, 0.35, 0.25);
-    guardar("explo_snd_2", g, EXPLOSION, 1.4, 2.0);
+    guardar(snd_explosion(2), g, EXPLOSION, 1.4, 2.0);
 }
 
 static void bomba()
@@ -132,7 +133,7 @@ static void bomba()
     saturar(o, 1.6);
     eco(o, 0.14, 0.4, 0.4, 0.0);
     o.resize(muestras_de(dur));
-    guardar("bomba_snd", o, BOMBA, 1.5, 2.5);
+    guardar(SND_BOMBA, o, BOMBA, 1.5, 2.5);
 }
 
 // ---------------------------------------------------------------- player weapons
@@ -774,7 +775,7 @@ static void premios()
         mezclar(o, bombo(0.15, 160, 60, 0.03, 0.05), 0, 0.6);
         filtrar(o, PASA_BAJOS, constante(5000), 0.7);
         eco(o, 0.07, 0.3, 0.3, 0.05);
-        guardar("premio_snd_0", o, PREMIO, 0.2, 0.7);
+        guardar(snd_premio(0), o, PREMIO, 0.2, 0.7);
     }
     {   // energy: a soft shimmering sine arpeggio
         const int n[] = {0, 4, 7, 12, 16, 19};
@@ -783,7 +784,7 @@ static void premios()
         mezclar(o, b, 0.012, 0.5);
         filtrar(o, PASA_BAJOS, constante(4500), 0.7);
         eco(o, 0.08, 0.35, 0.35, 0.05);
-        guardar("premio_snd_1", o, PREMIO, 0.2, 0.7);
+        guardar(snd_premio(1), o, PREMIO, 0.2, 0.7);
     }
     {   // ammunition: a mechanical clack, then a quick pulse arpeggio
         onda o = vacia(0.35);
@@ -793,14 +794,14 @@ static void premios()
         const int n[] = {-2, 2, 5, 10};
         mezclar(o, arpegio(n, 4, 0.045, 0.1, PULSO, 0.25), 0.07, 1.0);
         filtrar(o, PASA_BAJOS, constante(6000), 0.7);
-        guardar("premio_snd_2", o, PREMIO, 0.2, 0.7);
+        guardar(snd_premio(2), o, PREMIO, 0.2, 0.7);
     }
     {   // generic: a bright quick arpeggio
         const int n[] = {3, 7, 10, 15};
         onda o = arpegio(n, 4, 0.05, 0.1, CUADRADA, 0.5);
         filtrar(o, PASA_BAJOS, constante(5500), 0.7);
         eco(o, 0.06, 0.25, 0.3, 0.0);
-        guardar("premio_snd_3", o, PREMIO, 0.2, 0.7);
+        guardar(snd_premio(3), o, PREMIO, 0.2, 0.7);
     }
 }
 
@@ -815,21 +816,14 @@ int main(int argc, char **argv)
     abrir_manifiesto(lista, argv[1], "sonido");
     explosiones();
     bomba();
-    char nombre[64];
     for (int i = 0; i < 15; i++) {
-        snprintf(nombre, sizeof nombre, "arma_disparo_%d", i);
-        guardar(nombre, disparos_jugador[i](), {PICO_DISPARO, RMS_DISPARO_ARMA[i], CRESTA_DISPARO}, 0.06, 0.25);
-        snprintf(nombre, sizeof nombre, "arma_impacto_%d", i);
-        guardar(nombre, impactos_jugador[i](), IMPACTO, 0.04, 0.25);
+        guardar(snd_disparo_arma(i), disparos_jugador[i](), {PICO_DISPARO, RMS_DISPARO_ARMA[i], CRESTA_DISPARO}, 0.06, 0.25);
+        guardar(snd_impacto_arma(i), impactos_jugador[i](), IMPACTO, 0.04, 0.25);
     }
-    for (int i = 0; i < 10; i++) {
-        snprintf(nombre, sizeof nombre, "enemigo_disparo_%d", i);
-        guardar(nombre, disparos_enemigo[i](), {PICO_DISPARO, RMS_DISPARO_ENEMIGO[i], CRESTA_DISPARO}, 0.06, 0.25);
-    }
-    for (int i = 0; i < 4; i++) {
-        snprintf(nombre, sizeof nombre, "enemigo_impacto_%d", i);
-        guardar(nombre, impactos_enemigo[i](), IMPACTO, 0.04, 0.3);
-    }
+    for (int i = 0; i < 10; i++)
+        guardar(snd_disparo_enemigo(i), disparos_enemigo[i](), {PICO_DISPARO, RMS_DISPARO_ENEMIGO[i], CRESTA_DISPARO}, 0.06, 0.25);
+    for (int i = 0; i < 4; i++)
+        guardar(snd_impacto_enemigo(i), impactos_enemigo[i](), IMPACTO, 0.04, 0.3);
     premios();
     if (fallos) return 1;
     cerrar_manifiesto(lista);
