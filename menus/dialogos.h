@@ -30,7 +30,4 @@ void preparar_dialogo(DIALOG *dialogo, int traducir);
 // no shortcut keys.
 int alerta_traducida(const char *s1, const char *s2, const char *b1, const char *b2);
 
-// The number of rows of a template, its end row included.
-int filas_dialogo(const DIALOG *plantilla);
-
 #endif
