@@ -143,11 +143,14 @@ static int comprobar_fuente(const bytes &b)
     if (b.size() < 2) return -1;
     int alto = s16(b, 0);
     int64_t p = 2;
-    const int glifos_viejos = 95;
+    // The two old forms hold this many glyphs in a font object (95 was the older file format's).
+    const int glifos_viejos = 224;
     if (alto > 0) return 2 + (int64_t)glifos_viejos * alto <= (int64_t)b.size() ? 0 : -1;
     if (alto < 0) {
-        // The old proportional form: up to 95 8-bit bitmaps, as many as the object holds.
-        for (int i = 0; i < glifos_viejos && p < (int64_t)b.size(); i++)
+        // The old proportional form: 8-bit bitmaps until the loader sees the object's end. In a
+        // packed object that end shows late, and the loader reads on into the next object's
+        // bytes: only a font with every glyph is taken.
+        for (int i = 0; i < glifos_viejos; i++)
             if ((p = comprobar_pixeles(b, p, 8)) < 0) return -1;
         return 0;
     }

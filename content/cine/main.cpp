@@ -11,6 +11,7 @@
 #include "cine/fli.h"
 #include "cine/guiones.h"
 #include "comun/dibujo.h"
+#include "comun/nombres.h"
 #include "comun/paleta.h"
 #include "comun/salida.h"
 
@@ -221,7 +222,7 @@ int main(int argc, char **argv)
     BITMAP *espacio = pintar_espacio();
     std::string ruta_espacio = guardar_bmp8(lista, "espacio.bmp", espacio, pal);
 
-    BITMAP *nave = leer("graficos", "nave_1.bmp");
+    BITMAP *nave = leer("graficos", bmp(spr_nave(1)));
     // The title over space, and the ship large over space, for the intro and the game over.
     BITMAP *titulo = create_bitmap_ex(8, 640, 480);
     blit(espacio, titulo, 0, 0, 0, 0, 640, 480);
@@ -234,8 +235,8 @@ int main(int argc, char **argv)
     destroy_bitmap(titulo);
     destroy_bitmap(retrato);
 
-    BITMAP *bala = leer("graficos", "disparo_0.bmp");
-    BITMAP *explo = leer("graficos", "explo_bmp_0.bmp");
+    BITMAP *bala = leer("graficos", bmp(spr_disparo(0)));
+    BITMAP *explo = leer("graficos", bmp(spr_explosion(0)));
     // The ship going down in flames, for the game over.
     BITMAP *derribo = create_bitmap_ex(8, 640, 480);
     blit(espacio, derribo, 0, 0, 0, 0, 640, 480);
@@ -251,7 +252,7 @@ int main(int argc, char **argv)
     destroy_bitmap(espacio);
     BITMAP *caza[4];
     for (int k = 0; k < 4; k++)
-        caza[k] = leer("enemigos", "enemigo_2_" + std::to_string(k) + ".bmp");
+        caza[k] = leer("enemigos", bmp(spr_enemigo(2, k)));
 
     // Flat screens to lay down while the palette is faded: a blit keeps its palette indexes,
     // where a colour asked for by value under a flat palette would be any entry.
@@ -268,18 +269,18 @@ int main(int argc, char **argv)
 
     // What every cut-scene datafile carries: palette, fonts, sprites and sounds of the game.
     auto comunes = [&](const char *dat) {
-        listar(dat, "PAL", "paleta", "../graficos/pal_game_paleta.bmp");
-        listar(dat, "FONT", "letra", "../graficos/hud_font_rejilla.bmp");
-        listar(dat, "BMP", "nave", "../graficos/nave_1.bmp");
+        listar(dat, "PAL", "paleta", de_area("graficos", ARCHIVO_PALETA));
+        listar(dat, "FONT", "letra", de_area("graficos", ARCHIVO_FUENTE_HUD));
+        listar(dat, "BMP", "nave", de_area("graficos", bmp(spr_nave(1))));
         listar(dat, "BMP", "negro", ruta_negro);
-        listar(dat, "SAMP", "explosion", "../sonido/explo_snd_0.wav");
-        listar(dat, "SAMP", "disparo", "../sonido/arma_disparo_0.wav");
-        listar(dat, "SAMP", "estruendo", "../sonido/bomba_snd.wav");
-        listar(dat, "SAMP", "aviso", "../sonido/premio_snd_0.wav");
+        listar(dat, "SAMP", "explosion", de_area("sonido", wav(snd_explosion(0))));
+        listar(dat, "SAMP", "disparo", de_area("sonido", wav(snd_disparo_arma(0))));
+        listar(dat, "SAMP", "estruendo", de_area("sonido", wav(SND_BOMBA)));
+        listar(dat, "SAMP", "aviso", de_area("sonido", wav(snd_premio(0))));
     };
 
     for (int n = 1; n <= NUM_LUGARES; n++) {
-        BITMAP *fondo = leer("niveles", "mapa_fondo_" + std::to_string(n) + ".bmp");
+        BITMAP *fondo = leer("niveles", archivo_fondo_nivel(n));
         BITMAP *lugar = recortar(fondo, 1900, 600, 300);
         std::string r_lugar = guardar_bmp8(lista, ("lugar_" + std::to_string(n) + ".bmp").c_str(), lugar, pal);
         BITMAP *cima = recortar(fondo, 0, 600, 300);
@@ -289,18 +290,18 @@ int main(int argc, char **argv)
         std::vector<uint8_t> flc = animar_vuelo(fondo, nave, bala, caza, explo, sonidos);
         std::string r_flc = guardar_binario(lista, ("vuelo_" + std::to_string(n) + ".flc").c_str(), flc.data(), flc.size());
         std::string r_snd = guardar_texto(lista, ("vuelo_" + std::to_string(n) + ".txt").c_str(), sonidos);
-        std::string jefe = "enemigo_" + std::to_string(25 + n) + "_0.bmp";
+        std::string jefe = bmp(spr_enemigo(clase_jefe(n), 0));
         BITMAP *jefe_bmp = leer("enemigos", jefe);
 
-        std::string in = "cine_in_" + std::to_string(n) + ".dat";
+        std::string in = dat_cine_in(n);
         comunes(in.c_str());
         listar(in.c_str(), "BMP", "lugar", r_lugar);
-        listar(in.c_str(), "BMP", "jefe", "../enemigos/" + jefe);
+        listar(in.c_str(), "BMP", "jefe", de_area("enemigos", jefe));
         listar(in.c_str(), "DATA", "guion_txt_en", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_en.txt").c_str(), guion_nivel_in(n, 0, jefe_bmp->w, jefe_bmp->h)));
         listar(in.c_str(), "DATA", "guion_txt_es", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_in_es.txt").c_str(), guion_nivel_in(n, 1, jefe_bmp->w, jefe_bmp->h)));
         destroy_bitmap(jefe_bmp);
 
-        std::string out = "cine_out_" + std::to_string(n) + ".dat";
+        std::string out = dat_cine_out(n);
         comunes(out.c_str());
         listar(out.c_str(), "BMP", "quemado", r_quemado);
         listar(out.c_str(), "FLIC", "vuelo", r_flc);
@@ -309,29 +310,29 @@ int main(int argc, char **argv)
         listar(out.c_str(), "DATA", "guion_txt_es", guardar_texto(lista, ("nivel_" + std::to_string(n) + "_out_es.txt").c_str(), guion_nivel_out(n, 1)));
 
         if (n == 1) {
-            comunes("intro.dat");
-            listar("intro.dat", "BMP", "titulo", ruta_titulo);
-            listar("intro.dat", "BMP", "retrato", ruta_retrato);
-            listar("intro.dat", "BMP", "azul", ruta_azul);
-            listar("intro.dat", "FLIC", "vuelo", r_flc);
-            listar("intro.dat", "DATA", "sonidos_vuelo", r_snd);
-            listar("intro.dat", "BMP", "caza", "../enemigos/enemigo_2_0.bmp");
+            comunes(DAT_INTRO);
+            listar(DAT_INTRO, "BMP", "titulo", ruta_titulo);
+            listar(DAT_INTRO, "BMP", "retrato", ruta_retrato);
+            listar(DAT_INTRO, "BMP", "azul", ruta_azul);
+            listar(DAT_INTRO, "FLIC", "vuelo", r_flc);
+            listar(DAT_INTRO, "DATA", "sonidos_vuelo", r_snd);
+            listar(DAT_INTRO, "BMP", "caza", de_area("enemigos", bmp(spr_enemigo(2, 0))));
         }
-        listar("intro.dat", "BMP", ("lugar_" + std::to_string(n)).c_str(), r_lugar);
+        listar(DAT_INTRO, "BMP", ("lugar_" + std::to_string(n)).c_str(), r_lugar);
         destroy_bitmap(quemado);
         destroy_bitmap(cima);
         destroy_bitmap(lugar);
         destroy_bitmap(fondo);
     }
-    listar("intro.dat", "DATA", "guion_txt_en", guardar_texto(lista, "intro_en.txt", guion_intro(0)));
-    listar("intro.dat", "DATA", "guion_txt_es", guardar_texto(lista, "intro_es.txt", guion_intro(1)));
+    listar(DAT_INTRO, "DATA", "guion_txt_en", guardar_texto(lista, "intro_en.txt", guion_intro(0)));
+    listar(DAT_INTRO, "DATA", "guion_txt_es", guardar_texto(lista, "intro_es.txt", guion_intro(1)));
 
-    comunes("gameover.dat");
-    listar("gameover.dat", "BMP", "retrato", ruta_retrato);
-    listar("gameover.dat", "BMP", "derribo", ruta_derribo);
-    listar("gameover.dat", "BMP", "rojo", ruta_rojo);
-    listar("gameover.dat", "DATA", "guion_txt_en", guardar_texto(lista, "gameover_en.txt", guion_game_over(0)));
-    listar("gameover.dat", "DATA", "guion_txt_es", guardar_texto(lista, "gameover_es.txt", guion_game_over(1)));
+    comunes(DAT_GAME_OVER);
+    listar(DAT_GAME_OVER, "BMP", "retrato", ruta_retrato);
+    listar(DAT_GAME_OVER, "BMP", "derribo", ruta_derribo);
+    listar(DAT_GAME_OVER, "BMP", "rojo", ruta_rojo);
+    listar(DAT_GAME_OVER, "DATA", "guion_txt_en", guardar_texto(lista, "gameover_en.txt", guion_game_over(0)));
+    listar(DAT_GAME_OVER, "DATA", "guion_txt_es", guardar_texto(lista, "gameover_es.txt", guion_game_over(1)));
 
     destroy_bitmap(nave);
     destroy_bitmap(bala);

@@ -4,7 +4,8 @@
 
 #include <allegro.h>
 
-#define NUM_CLASES 32
+#include "comun/nombres.h"   // NUM_CLASES and the families
+
 #define NUM_ESTILOS_BALA 14
 
 // Sprite size of each class (all four frames share it).

@@ -23,9 +23,9 @@ BITMAP *dibujar_enemigo(int clase, int frame)
 {
     tela l;
     tela_nueva(l, tam_clase[clase][0], tam_clase[clase][1]);
-    l.borde_claro = clase < 12;   // light fighters: a light rim inside the dark outline
-    if (clase < 20) dibujar_aire(l, clase, frame);
-    else if (clase < 26) dibujar_suelo(l, clase, frame);
+    l.borde_claro = clase < PRIMERA_CLASE_PESADA;   // light fighters: a light rim inside the dark outline
+    if (clase < PRIMERA_CLASE_SUELO) dibujar_aire(l, clase, frame);
+    else if (clase < PRIMERA_CLASE_JEFE) dibujar_suelo(l, clase, frame);
     else dibujar_jefe(l, clase, frame);
     return tela_a_bitmap(l);
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "comun/nombres.h"
 #include "comun/paleta.h"
 #include "comun/salida.h"
 #include "dibujo.h"
@@ -102,14 +103,14 @@ static void verificar(const std::vector<BITMAP *> &frames)
         const def_clase &c = clases[k];
         const def_programa *p = buscar_programa(c.tipo_ia);
         if (!p) { fallo("class %s%d names no AI program", c.tipo_ia, k); continue; }
-        bool suelo = k >= 20 && k <= 25, jefe = k >= 26;
+        bool suelo = k >= PRIMERA_CLASE_SUELO && k < PRIMERA_CLASE_JEFE, jefe = k >= PRIMERA_CLASE_JEFE;
         if (jefe != (c.ia_boss != 0)) fallo("class %s%d: boss flag does not match the roster", "", k);
         for (const def_paso &q : p->pasos)
             if (suelo && (q.dy_min != 0 || q.dy_max != 0)) fallo("ground class %s%d moves vertically", "", k);
         if (c.premio_idx > 19) fallo("class %s%d: prize outside 0..19", "", k);
         int w = frames[k * 4]->w, h = frames[k * 4]->h;
         int lo = 20, hi = 32;
-        if (k >= 12) { lo = 40; hi = 64; }
+        if (k >= PRIMERA_CLASE_PESADA) { lo = 40; hi = 64; }
         if (suelo) { lo = 32; hi = 48; }
         if (jefe) { lo = 96; hi = 200; }
         int mayor = w > h ? w : h;
@@ -145,16 +146,17 @@ static std::string texto_enemigos()
         snprintf(b, sizeof b, "tipo_ia = %s\nia_azar = %d\nia_boss = %d\n", c.tipo_ia, c.ia_azar, c.ia_boss);
         s += b;
         for (int f = 0; f < 4; f++) {
-            snprintf(b, sizeof b, "spr_%d = enemigo_%d_%d\n", f, k, f);
+            snprintf(b, sizeof b, "spr_%d = %s\n", f, spr_enemigo(k, f).c_str());
             s += b;
         }
     }
     for (int i = 0; i < num_armas; i++) {
         const def_arma &a = armas[i];
         const def_estela &e = estelas[a.estela];
-        snprintf(b, sizeof b, "\n# %s\n[ARMA_%d]\nspr = bala_enemiga_%d\nsnd_0 = enemigo_disparo_%d\nsnd_1 = enemigo_impacto_%d\n",
-                 a.papel, i, a.estilo, a.snd_0, a.snd_1);
+        snprintf(b, sizeof b, "\n# %s\n[ARMA_%d]\n", a.papel, i);
         s += b;
+        s += "spr = " + spr_bala_enemiga(a.estilo) + "\nsnd_0 = " + snd_disparo_enemigo(a.snd_0) +
+             "\nsnd_1 = " + snd_impacto_enemigo(a.snd_1) + "\n";
         s += "vx = " + decimal(a.vx) + "\nvy = " + decimal(a.vy) + "\n";
         snprintf(b, sizeof b, "vida = %d\npunch = %d\nt = %d\n", a.vida, a.punch, a.t);
         s += b;
@@ -176,26 +178,23 @@ int main(int argc, char **argv)
     abrir_manifiesto(m, argv[1], "enemigos");
 
     std::vector<BITMAP *> frames, balas;
-    char nombre[64], archivo[80];
     for (int k = 0; k < NUM_CLASES; k++)
         for (int f = 0; f < 4; f++) {
             BITMAP *b = dibujar_enemigo(k, f);
             frames.push_back(b);
-            snprintf(nombre, sizeof nombre, "enemigo_%d_%d", k, f);
-            snprintf(archivo, sizeof archivo, "%s.bmp", nombre);
-            agregar_objeto(m, "solvmain.dat", "BMP", nombre, guardar_bmp8(m, archivo, b, pal).c_str());
+            std::string nombre = spr_enemigo(k, f);
+            agregar_objeto(m, DAT_PRINCIPAL, "BMP", nombre.c_str(), guardar_bmp8(m, bmp(nombre).c_str(), b, pal).c_str());
         }
     for (int i = 0; i < NUM_ESTILOS_BALA; i++) {
         BITMAP *b = dibujar_bala(i);
         balas.push_back(b);
-        snprintf(nombre, sizeof nombre, "bala_enemiga_%d", i);
-        snprintf(archivo, sizeof archivo, "%s.bmp", nombre);
-        agregar_objeto(m, "solvmain.dat", "BMP", nombre, guardar_bmp8(m, archivo, b, pal).c_str());
+        std::string nombre = spr_bala_enemiga(i);
+        agregar_objeto(m, DAT_PRINCIPAL, "BMP", nombre.c_str(), guardar_bmp8(m, bmp(nombre).c_str(), b, pal).c_str());
     }
-    agregar_objeto(m, "solvmain.dat", "DATA", "enemigos", guardar_texto(m, "enemigos.txt", texto_enemigos()).c_str());
+    agregar_objeto(m, DAT_PRINCIPAL, "DATA", "enemigos", guardar_texto(m, "enemigos.txt", texto_enemigos()).c_str());
     for (const def_programa &p : programas) {
-        snprintf(archivo, sizeof archivo, "ia_%s.txt", p.nombre);
-        agregar_objeto(m, "ia.dat", "IA", p.nombre, guardar_texto(m, archivo, programa_texto(p)).c_str());
+        std::string archivo = std::string("ia_") + p.nombre + ".txt";
+        agregar_objeto(m, DAT_IA, "IA", p.nombre, guardar_texto(m, archivo.c_str(), programa_texto(p)).c_str());
     }
 
     verificar(frames);

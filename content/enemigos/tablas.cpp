@@ -3,38 +3,44 @@
 // The ship has 200 energy.
 #include "tablas.h"
 
-// Prizes: 0 bomb, 1 energy +25, 2 energy +100, 3..16 ammunition of weapon i - 2,
-// 17 three bombs, 18 energy +50, 19 full repair.
+// Prizes: 0 bomb, 1 energy +30, 2 energy +100, 3..16 ammunition of weapon i - 2,
+// 17 three bombs, 18 energy +50, 19 full repair. The commonest light fighters and the heavies
+// carry energy, the rest ammunition.
+// Weight: the ship loses weight + 0..4 on every tick it touches an enemy, and a contact lasts
+// 10 to 25 ticks (a dying enemy still touches), so a ram costs a fifth to half of the bar:
+// fighters 2-3, heavies 3; ground units are flown over, 0. Bosses keep theirs: they stay in the
+// upper part of the view, and their weight is also the size of their last burst.
+// The first two bosses fall to the basic gun in about half a minute.
 const def_clase clases[] = {
     // papel                              vida peso dinero premio prob delay  ia            azar boss
-    {"Dart, light scout",                   12,   8,   10,    1,   6,  2, "recto",              0, 0},
-    {"Wasp, forward-swept fighter",         14,   8,   12,    3,   8,  2, "zigzag",             0, 0},
-    {"Kestrel, swept fighter",              18,  10,   15,    4,   8,  2, "barrido",            0, 0},
-    {"Moth, twin-engine fighter",           20,  10,   15,    5,   8,  2, "ola",                0, 0},
-    {"Hornet, twin-boom striker",           26,  12,   20,    6,  10,  2, "picado",             0, 0},
-    {"Drone, quad-rotor",                   16,   8,   15,    1,   8,  1, "dron",               1, 0},
-    {"Needle, fast interceptor",            14,  10,   20,    1,  10,  2, "kamikaze",           0, 0},
-    {"Raven, bat-wing fighter",             30,  12,   25,    7,  10,  2, "circulo",            0, 0},
-    {"Viper, canard delta",                 32,  12,   25,    8,  10,  2, "zigzag_rapido",      0, 0},
-    {"Falcon, twin-tail fighter",           36,  14,   30,    9,  10,  2, "flotar_disparar",    0, 0},
-    {"Talon, heavy fighter",                42,  15,   35,   10,  12,  2, "asalto",             0, 0},
-    {"Lancer, elite interceptor",           50,  16,   45,   11,  14,  2, "lancero",            0, 0},
-    {"Gunship helicopter",                 110,  25,   80,   18,  25,  1, "helicoptero",        0, 0},
-    {"Jet bomber",                         140,  30,   90,   12,  25,  3, "bombardero",         0, 0},
-    {"Tandem-rotor gunship",               170,  30,  110,   13,  25,  1, "helicoptero_pesado", 0, 0},
-    {"Hover gunship",                      160,  30,  100,    0,  30,  3, "canonera",           0, 0},
-    {"Flying-wing bomber",                 200,  35,  130,   14,  25,  3, "ala_volante",        0, 0},
-    {"Assault carrier, four fans",         230,  35,  140,   18,  35,  2, "canonera_pesada",    0, 0},
-    {"Heavy bomber, six engines",          280,  40,  160,   17,  30,  3, "bombardero_pesado",  0, 0},
-    {"Dreadnought gunship",                320,  45,  200,    2,  40,  2, "acorazado",          0, 0},
-    {"Gun turret",                          45,  10,   40,    3,  12,  7, "torreta",            1, 0},
-    {"Light tank",                          60,  12,   50,    4,  12,  3, "tanque",             1, 0},
-    {"Missile battery",                     80,  14,   70,   15,  15,  6, "bateria_misiles",    1, 0},
-    {"Flak battery",                        80,  14,   70,   16,  15,  4, "bateria_flak",       1, 0},
-    {"Heavy tank",                         120,  15,   90,   18,  20,  3, "tanque_pesado",      1, 0},
-    {"Bunker cannon",                      160,  16,  110,    2,  25,  5, "bunker",             1, 0},
-    {"Boss 1: Leviatan, battle hovercraft", 700, 60, 2000,   19, 101,  3, "jefe_1",             0, 1},
-    {"Boss 2: Hidra, quad-rotor gunship", 1000,  70, 3000,   19, 101,  1, "jefe_2",             0, 1},
+    {"Dart, light scout",                    4,   2,   10,    1,  21,  2, "recto",              0, 0},
+    {"Wasp, forward-swept fighter",          8,   2,   12,    3,  14,  2, "zigzag",             0, 0},
+    {"Kestrel, swept fighter",               8,   2,   15,    1,  13,  2, "barrido",            0, 0},
+    {"Moth, twin-engine fighter",           12,   2,   15,    5,   8,  2, "ola",                0, 0},
+    {"Hornet, twin-boom striker",           26,   3,   20,    6,  10,  2, "picado",             0, 0},
+    {"Drone, quad-rotor",                   16,   2,   15,    1,   8,  1, "dron",               1, 0},
+    {"Needle, fast interceptor",            14,   3,   20,    1,  10,  2, "kamikaze",           0, 0},
+    {"Raven, bat-wing fighter",             30,   3,   25,    7,  10,  2, "circulo",            0, 0},
+    {"Viper, canard delta",                 32,   3,   25,    8,  10,  2, "zigzag_rapido",      0, 0},
+    {"Falcon, twin-tail fighter",           36,   3,   30,    9,  10,  2, "flotar_disparar",    0, 0},
+    {"Talon, heavy fighter",                42,   3,   35,   10,  12,  2, "asalto",             0, 0},
+    {"Lancer, elite interceptor",           50,   3,   45,   11,  14,  2, "lancero",            0, 0},
+    {"Gunship helicopter",                  80,   3,   80,   18,  60,  1, "helicoptero",        0, 0},
+    {"Jet bomber",                          80,   2,   90,   18,  41,  3, "bombardero",         0, 0},
+    {"Tandem-rotor gunship",               170,   3,  110,   13,  25,  1, "helicoptero_pesado", 0, 0},
+    {"Hover gunship",                      160,   3,  100,    0,  30,  3, "canonera",           0, 0},
+    {"Flying-wing bomber",                 200,   3,  130,   14,  25,  3, "ala_volante",        0, 0},
+    {"Assault carrier, four fans",         230,   3,  140,   18,  60,  2, "canonera_pesada",    0, 0},
+    {"Heavy bomber, six engines",          280,   3,  160,   17,  30,  3, "bombardero_pesado",  0, 0},
+    {"Dreadnought gunship",                320,   3,  200,    2,  40,  2, "acorazado",          0, 0},
+    {"Gun turret",                          35,   0,   40,    3,  12,  7, "torreta",            1, 0},
+    {"Light tank",                          45,   0,   50,    4,  12,  3, "tanque",             1, 0},
+    {"Missile battery",                     60,   0,   70,   15,  15,  6, "bateria_misiles",    1, 0},
+    {"Flak battery",                        60,   0,   70,   16,  15,  4, "bateria_flak",       1, 0},
+    {"Heavy tank",                          90,   0,   90,   18,  40,  3, "tanque_pesado",      1, 0},
+    {"Bunker cannon",                      120,   0,  110,    2,  25,  5, "bunker",             1, 0},
+    {"Boss 1: Leviatan, battle hovercraft", 300, 60, 2000,   19, 101,  3, "jefe_1",             0, 1},
+    {"Boss 2: Hidra, quad-rotor gunship",  350,  70, 3000,   19, 101,  1, "jefe_2",             0, 1},
     {"Boss 3: Escorpion, flying wing",    1400,  75, 4000,   19, 101,  3, "jefe_3",             0, 1},
     {"Boss 4: Glaciar, hover fortress",   1800,  80, 5000,   19, 101,  3, "jefe_4",             0, 1},
     {"Boss 5: Fundicion, reactor crawler",2200,  90, 6500,   19, 101,  3, "jefe_5",             0, 1},
@@ -45,7 +51,8 @@ const int num_clases = sizeof(clases) / sizeof(clases[0]);
 // Sounds: firing 0-2 light blasters, 3-4 cannons, 5-6 lasers, 7 missile, 8 plasma, 9 boss
 // cannon; impact 0 light, 1 medium, 2 heavy, 3 energy burn.
 // Patterns t: 0 one, 1 spread, 2 fan of 3, 3 pair, 4 aimed, 5 five aimed, 6 four spread,
-// 7 20-29 spread, 8 20 aimed, 9 20-29 burst, 10 5-29 burst, 11 4-7 burst.
+// 7 20-29 spread, 8 20 aimed, 9 20-29 burst, 10 5-29 burst, 11 4-7 burst. Flak bursts around
+// its gun and dies within two seconds.
 const def_arma armas[] = {
     // papel                    estilo snd imp   vx    vy  vida punch t  estela
     {"light blaster",              0,  0,  0,  0.0f, 5.0f, 120,  5,  0, ESTELA_CHISPAS},
@@ -59,7 +66,7 @@ const def_arma armas[] = {
     {"aimed storm",                2,  6,  0,  0.0f, 4.0f, 160,  4,  8, SIN_ESTELA},
     {"plasma ring",                4,  8,  3,  3.0f, 3.0f, 200,  6,  9, ESTELA_PLASMA},
     {"spark cloud",               13,  2,  0,  2.0f, 2.0f, 160,  4, 10, ESTELA_CHISPAS},
-    {"flak burst",                 7,  4,  1,  2.0f, 2.0f, 140,  6, 11, ESTELA_CHISPAS},
+    {"flak burst",                 7,  4,  1,  2.0f, 2.0f,  60,  6, 11, ESTELA_CHISPAS},
     {"laser needle",               3,  5,  3,  0.0f, 9.0f,  90,  6,  0, SIN_ESTELA},
     {"shell",                      8,  3,  1,  0.0f, 6.0f, 120, 12,  0, ESTELA_CHISPAS},
     {"missile",                    6,  7,  2,  0.0f, 3.5f, 200, 18,  0, ESTELA_HUMO},
@@ -71,7 +78,7 @@ const def_arma armas[] = {
     {"tank shell",                 8,  3,  1,  0.0f, 5.0f, 150, 10,  0, ESTELA_CHISPAS},
     {"turret bolt",               11,  5,  3,  0.0f, 4.0f, 160,  8,  4, ESTELA_ENERGIA},
     {"missile salvo",              6,  7,  2,  1.0f, 3.0f, 220, 14,  6, ESTELA_HUMO},
-    {"heavy flak",                 7,  4,  1,  3.0f, 3.0f, 150,  7, 11, ESTELA_CHISPAS},
+    {"heavy flak",                 7,  4,  1,  3.0f, 3.0f,  60,  7, 11, ESTELA_CHISPAS},
     {"heavy twin cannon",          9,  9,  2,  0.0f, 6.0f, 150, 14,  3, ESTELA_CHISPAS},
     {"bunker fan",                 9,  9,  2,  2.5f, 5.0f, 150, 12,  2, ESTELA_CHISPAS},
     {"boss cannon",                9,  9,  2,  0.0f, 5.0f, 200, 28,  0, ESTELA_HUMO},
@@ -83,7 +90,7 @@ const def_arma armas[] = {
     {"boss twin laser",            3,  6,  3,  0.0f,10.0f,  90, 10,  3, SIN_ESTELA},
     {"boss flak",                  7,  4,  1,  4.0f, 4.0f, 180,  8, 11, ESTELA_CHISPAS},
     {"spread blaster",             0,  1,  0,  1.5f, 4.0f, 150,  5,  6, SIN_ESTELA},
-    {"bombs",                     12,  3,  2,  0.8f, 2.5f, 250, 16,  1, ESTELA_HUMO},
+    {"bombs",                     12,  3,  2,  0.8f, 2.5f, 250, 10,  1, ESTELA_HUMO},
 };
 const int num_armas = sizeof(armas) / sizeof(armas[0]);
 
@@ -99,14 +106,14 @@ const def_estela estelas[NUM_ESTELAS] = {
 
 // Firing steps are one tick (duration 0) or a few: a step fires on every tick it lasts.
 const std::vector<def_programa> programas = {
-    // Light air: straight dive, one shot now and then.
-    {"recto", {{0, 0, 2, 4, -1, 35}, {0, 0, 2, 4, 0, 0}, {0, 0, 2, 4, -1, 35}, {0, 0, 2, 4, 0, 0}}},
-    {"zigzag", {{-3, -1, 2, 3, -1, 18}, {0, 0, 2, 3, 1, 0}, {2, 4, 2, 3, -1, 18}, {0, 0, 2, 3, 1, 0}}},
+    // Light air: straight dive, one volley every two or three seconds.
+    {"recto", {{0, 0, 2, 4, -1, 35}, {0, 0, 2, 4, 0, 0}, {0, 0, 2, 4, -1, 36}}},
+    {"zigzag", {{-3, -1, 2, 3, -1, 28}, {0, 0, 2, 3, 1, 0}, {2, 4, 2, 3, -1, 29}}},
     // Sweeps across the screen; the side walls turn it back.
     {"barrido", {{3, 5, 1, 2, -1, 30}, {3, 5, 1, 2, 3, 0}, {3, 5, 1, 2, -1, 30},
                  {-5, -3, 1, 3, -1, 30}, {-5, -3, 1, 2, 3, 0}, {-5, -3, 1, 2, -1, 30}}},
     {"ola", {{1, 3, 2, 3, -1, 10}, {2, 4, 1, 3, -1, 10}, {1, 3, 2, 3, -1, 10}, {0, 0, 2, 3, 2, 0},
-             {-3, -1, 2, 3, -1, 10}, {-4, -2, 1, 3, -1, 10}, {-3, -1, 2, 3, -1, 10}, {0, 0, 2, 3, 2, 0}}},
+             {-3, -1, 2, 3, -1, 10}, {-4, -2, 1, 3, -1, 10}, {-3, -1, 2, 3, -1, 11}}},
     // Comes in, holds, fires a pair of volleys, then dives through.
     {"picado", {{0, 0, 1, 2, -1, 30}, {-1, 2, -1, 0, -1, 20}, {0, 0, -1, 0, 1, 0}, {0, 0, -1, 0, -1, 4},
                 {0, 0, -1, 0, 1, 0}, {0, 0, 5, 7, -1, 40}}},
@@ -125,11 +132,10 @@ const std::vector<def_programa> programas = {
     {"lancero", {{-3, 4, 2, 4, -1, 20}, {0, 0, -1, 0, 16, 2}, {-4, -2, 0, 2, -1, 15}, {0, 0, 0, 1, 5, 0},
                  {2, 5, 0, 2, -1, 15}, {0, 0, -1, 0, 16, 2}}},
     // Heavy air: slow, long holds with volleys between strafes.
-    {"helicoptero", {{0, 0, 1, 2, -1, 40}, {-2, 3, -1, 0, -1, 30}, {0, 0, -1, 0, 34, 0}, {0, 0, -1, 0, -1, 10},
-                     {0, 0, -1, 0, 34, 0}, {2, 3, -1, 0, -1, 30}, {0, 0, -1, 0, 19, 0}, {-3, -1, -1, 0, -1, 30},
-                     {0, 0, -1, 0, 19, 0}, {0, 0, 0, 1, -1, 40}}},
-    {"bombardero", {{0, 0, 1, 2, -1, 20}, {0, 0, 1, 2, 35, 0}, {0, 0, 1, 2, -1, 15}, {0, 0, 1, 2, 1, 0},
-                    {0, 0, 1, 2, -1, 15}, {0, 0, 1, 2, 35, 0}}},
+    {"helicoptero", {{0, 0, 1, 2, -1, 40}, {-2, 3, -1, 0, -1, 30}, {0, 0, -1, 0, 34, 0}, {0, 0, -1, 0, -1, 11},
+                     {2, 3, -1, 0, -1, 30}, {0, 0, -1, 0, 4, 0}, {-3, -1, -1, 0, -1, 30},
+                     {0, 0, -1, 0, 4, 0}, {0, 0, 0, 1, -1, 40}}},
+    {"bombardero", {{0, 0, 2, 3, -1, 30}, {0, 0, 2, 3, 35, 0}, {0, 0, 2, 3, -1, 25}, {0, 0, 2, 3, 1, 0}}},
     {"helicoptero_pesado", {{0, 0, 1, 2, -1, 40}, {-1, 2, -1, 0, -1, 20}, {0, 0, -1, 0, 22, 0},
                             {-1, 2, -1, 0, -1, 25}, {0, 0, -1, 0, 13, 4}, {0, 0, -1, 0, -1, 20},
                             {0, 0, -1, 0, 22, 0}, {-1, 2, 1, 2, -1, 50}}},
@@ -143,25 +149,26 @@ const std::vector<def_programa> programas = {
                            {0, 0, 1, 2, -1, 15}, {0, 0, 1, 2, 35, 0}, {0, 0, 1, 2, 6, 0}}},
     {"acorazado", {{0, 0, 1, 2, -1, 30}, {-2, 3, -1, 0, -1, 25}, {0, 0, -1, 0, 16, 2}, {-2, 3, -1, 0, -1, 25},
                    {0, 0, -1, 0, 18, 0}, {0, 0, -1, 0, -1, 15}, {0, 0, -1, 0, 7, 0}, {-1, 2, 0, 2, -1, 45}}},
-    // Ground: vertical speed 0 so they ride with the ground; tanks creep sideways.
-    {"torreta", {{0, 0, 0, 0, -1, 40}, {0, 0, 0, 0, 21, 0}, {0, 0, 0, 0, -1, 8}, {0, 0, 0, 0, 21, 0}}},
-    {"tanque", {{-1, 2, 0, 0, -1, 30}, {0, 0, 0, 0, 20, 0}, {0, 0, 0, 0, -1, 30}, {0, 0, 0, 0, 20, 0}}},
+    // Ground: vertical speed 0 so they ride with the ground; tanks creep sideways. They stay on
+    // screen for 16 s, so they fire seldom.
+    {"torreta", {{0, 0, 0, 0, -1, 60}, {0, 0, 0, 0, 21, 0}, {0, 0, 0, 0, -1, 30}, {0, 0, 0, 0, 21, 0}}},
+    {"tanque", {{-1, 2, 0, 0, -1, 45}, {0, 0, 0, 0, 20, 0}, {0, 0, 0, 0, -1, 45}, {0, 0, 0, 0, 20, 0}}},
     {"bateria_misiles", {{0, 0, 0, 0, -1, 60}, {0, 0, 0, 0, 22, 0}, {0, 0, 0, 0, -1, 40}, {0, 0, 0, 0, 19, 0}}},
-    {"bateria_flak", {{0, 0, 0, 0, -1, 35}, {0, 0, 0, 0, 23, 0}, {0, 0, 0, 0, -1, 35}, {0, 0, 0, 0, 11, 0}}},
-    {"tanque_pesado", {{-1, 2, 0, 0, -1, 35}, {0, 0, 0, 0, 24, 0}, {0, 0, 0, 0, -1, 10}, {0, 0, 0, 0, 21, 0},
-                       {-1, 2, 0, 0, -1, 35}, {0, 0, 0, 0, 24, 0}}},
-    {"bunker", {{0, 0, 0, 0, -1, 45}, {0, 0, 0, 0, 25, 0}, {0, 0, 0, 0, -1, 10}, {0, 0, 0, 0, 25, 0},
-                {0, 0, 0, 0, -1, 45}, {0, 0, 0, 0, 10, 0}}},
+    {"bateria_flak", {{0, 0, 0, 0, -1, 55}, {0, 0, 0, 0, 23, 0}, {0, 0, 0, 0, -1, 55}, {0, 0, 0, 0, 11, 0}}},
+    {"tanque_pesado", {{-1, 2, 0, 0, -1, 50}, {0, 0, 0, 0, 24, 0}, {0, 0, 0, 0, -1, 20}, {0, 0, 0, 0, 21, 0},
+                       {-1, 2, 0, 0, -1, 50}, {0, 0, 0, 0, 24, 0}}},
+    {"bunker", {{0, 0, 0, 0, -1, 60}, {0, 0, 0, 0, 25, 0}, {0, 0, 0, 0, -1, 20}, {0, 0, 0, 0, 25, 0},
+                {0, 0, 0, 0, -1, 60}, {0, 0, 0, 0, 10, 0}}},
     // Bosses: strafes, holds with heavy volleys, aimed bursts. Their edge rules keep them in
     // the upper part of the view, so the programs may push them anywhere.
-    {"jefe_1", {{2, 4, -1, 1, -1, 40}, {0, 0, -1, 0, 26, 0}, {0, 0, -1, 0, -1, 8}, {0, 0, -1, 0, 26, 0},
+    {"jefe_1", {{2, 4, -1, 1, -1, 40}, {0, 0, -1, 0, 13, 0}, {0, 0, -1, 0, -1, 8}, {0, 0, -1, 0, 4, 0},
                 {-4, -2, -1, 1, -1, 40}, {0, 0, -1, 0, 5, 0}, {0, 0, -1, 0, -1, 4}, {0, 0, -1, 0, 5, 0},
-                {0, 0, -1, 0, -1, 25}, {0, 0, -1, 0, 29, 0}, {0, 0, -1, 0, -1, 30}, {-1, 2, 1, 3, -1, 30},
-                {0, 0, -1, 0, 33, 0}, {0, 0, -3, -1, -1, 30}, {0, 0, -1, 0, 34, 2}}},
-    {"jefe_2", {{-3, 4, -1, 1, -1, 30}, {0, 0, -1, 0, 30, 0}, {0, 0, -1, 0, -1, 20}, {3, 5, -1, 1, -1, 30},
-                {0, 0, -1, 0, 32, 3}, {-5, -3, -1, 1, -1, 30}, {0, 0, -1, 0, 32, 3}, {0, 0, -1, 0, -1, 25},
-                {0, 0, -1, 0, 28, 0}, {0, 0, -1, 0, -1, 30}, {-2, 3, 2, 4, -1, 25}, {0, 0, -1, 0, 22, 0},
-                {-2, 3, -4, -2, -1, 25}, {0, 0, -1, 0, 30, 0}}},
+                {0, 0, -1, 0, -1, 25}, {0, 0, -1, 0, 6, 0}, {0, 0, -1, 0, -1, 30}, {-1, 2, 1, 3, -1, 30},
+                {0, 0, -1, 0, 11, 0}, {0, 0, -3, -1, -1, 30}, {0, 0, -1, 0, 34, 0}}},
+    {"jefe_2", {{-3, 4, -1, 1, -1, 30}, {0, 0, -1, 0, 5, 0}, {0, 0, -1, 0, -1, 20}, {3, 5, -1, 1, -1, 30},
+                {0, 0, -1, 0, 16, 1}, {-5, -3, -1, 1, -1, 30}, {0, 0, -1, 0, 16, 1}, {0, 0, -1, 0, -1, 25},
+                {0, 0, -1, 0, 5, 0}, {0, 0, -1, 0, -1, 30}, {-2, 3, 2, 4, -1, 25}, {0, 0, -1, 0, 6, 0},
+                {-2, 3, -4, -2, -1, 25}, {0, 0, -1, 0, 5, 0}}},
     {"jefe_3", {{3, 5, -1, 1, -1, 35}, {0, 0, -1, 0, 25, 0}, {3, 5, -1, 1, -1, 10}, {0, 0, -1, 0, 25, 0},
                 {-5, -3, -1, 1, -1, 45}, {0, 0, -1, 0, 8, 0}, {0, 0, -1, 0, -1, 30}, {0, 0, -1, 0, 27, 0},
                 {0, 0, -1, 0, -1, 20}, {-1, 2, 2, 4, -1, 25}, {0, 0, -1, 0, 35, 0}, {0, 0, -1, 0, -1, 6},

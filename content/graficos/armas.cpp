@@ -378,14 +378,15 @@ void hacer_armas()
 {
     std::string t;
     t += "# The player's ship, the shop items and the 15 weapons (made by gen_graficos).\n";
-    t += "[jugador]\n" + linea("spr_0", "nave_0") + linea("spr_1", "nave_1") + linea("spr_2", "nave_2");
+    t += "[jugador]\n" + linea("spr_0", spr_nave(0).c_str()) + linea("spr_1", spr_nave(1).c_str()) +
+                          linea("spr_2", spr_nave(2).c_str());
     t += "\n[JUGADOR]\n" + linea("init_money", 500) + linea("init_bombas", 2);
     t += "\n[JUGADOR_REPARAR]\n" + linea("cantidad", 20) + linea("precio", 60) +
          linea("desc", "Hull repair. Welds plates and rewires systems: restores 20 points of energy.") +
          linea("bmp", "tienda_reparar");
     t += "\n[JUGADOR_BOMBA_ESPECIAL]\n" + linea("cantidad", 1) + linea("precio", 400) + linea("max_ammo", 5) +
          linea("desc", "Special bomb. A blinding blast that wipes out everything on screen. Carry up to 5.") +
-         linea("bmp", "tienda_bomba") + linea("bomba_sonido", "bomba_snd");
+         linea("bmp", "tienda_bomba") + linea("bomba_sonido", SND_BOMBA);
 
     BITMAP *foto = hacer_foto_reparar();
     guardar_sprite("tienda_reparar", foto);
@@ -399,10 +400,10 @@ void hacer_armas()
         const def_arma &a = armas[i];
         const aspecto_arma &p = aspectos[i];
         const estela &e = estelas[i];
-        snprintf(disparo, sizeof(disparo), "disparo_%d", i);
+        snprintf(disparo, sizeof(disparo), "%s", spr_disparo(i).c_str());
         snprintf(arma, sizeof(arma), "tienda_arma_%d", i);
-        snprintf(s0, sizeof(s0), "arma_disparo_%d", i);
-        snprintf(s1, sizeof(s1), "arma_impacto_%d", i);
+        snprintf(s0, sizeof(s0), "%s", snd_disparo_arma(i).c_str());
+        snprintf(s1, sizeof(s1), "%s", snd_impacto_arma(i).c_str());
         BITMAP *spr = hacer_disparo(p);
         guardar_sprite(disparo, spr);
         foto = hacer_foto_arma(p, spr);

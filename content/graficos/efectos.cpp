@@ -51,10 +51,8 @@ static void hacer_explosiones()
     const bola humosa[] = {{32, 32, 29, 0.85}, {24, 24, 15, 0.8}, {42, 40, 14, 0.8}, {33, 31, 9, 1.35}};
     BITMAP *b[3] = {hacer_explosion(64, redonda, 3, 11, 0.22), hacer_explosion(64, lobulos, 7, 23, 0.2),
                     hacer_explosion(64, humosa, 4, 37, 0.42)};
-    char nombre[32];
     for (int i = 0; i < 3; i++) {
-        snprintf(nombre, sizeof(nombre), "explo_bmp_%d", i);
-        guardar_sprite(nombre, b[i]);
+        guardar_sprite(spr_explosion(i).c_str(), b[i]);
         destroy_bitmap(b[i]);
     }
 }

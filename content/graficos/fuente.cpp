@@ -74,7 +74,7 @@ void hacer_fuente()
     destroy_bitmap(base);
     PALETTE pal;
     for (int i = 0; i < 256; i++) pal[i] = pal_graficos[i];
-    std::string ruta = guardar_bmp8(man_graficos, "hud_font_rejilla.bmp", img, pal);
-    agregar_objeto(man_graficos, DATAFILE_PRINCIPAL, "FONT", "hud_font", ruta.c_str());
+    std::string ruta = guardar_bmp8(man_graficos, ARCHIVO_FUENTE_HUD, img, pal);
+    agregar_objeto(man_graficos, DAT_PRINCIPAL, "FONT", "hud_font", ruta.c_str());
     destroy_bitmap(img);
 }

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "comun/dibujo.h"
+#include "comun/nombres.h"
 #include "comun/salida.h"
-
-#define DATAFILE_PRINCIPAL "solvmain.dat"
 
 extern manifiesto man_graficos;
 extern PALETTE pal_graficos;

@@ -107,14 +107,12 @@ void dibujar_nave_lienzo(lienzo &l, double cx, double cy, double escala, int inc
 
 void hacer_nave()
 {
-    char nombre[16];
     for (int i = 0; i < 3; i++) {
         lienzo l;
         crear_lienzo(l, 40, 40);
         dibujar_nave_lienzo(l, 20, 20, 0.98, i - 1);
         BITMAP *b = sprite_de_lienzo(l, true);
-        snprintf(nombre, sizeof(nombre), "nave_%d", i);
-        guardar_sprite(nombre, b);
+        guardar_sprite(spr_nave(i).c_str(), b);
         destroy_bitmap(b);
     }
 }

@@ -101,19 +101,19 @@ void hacer_premios()
     struct def_premio { int premiar, cantidad, vida, sonido; };
     def_premio defs[20];
     defs[0] = {-2, 1, 450, 0};
-    defs[1] = {-1, 25, 450, 1};
-    defs[2] = {-1, 100, 450, 1};
+    defs[1] = {-1, 30, 600, 1};
+    defs[2] = {-1, 100, 600, 1};
     for (int i = 3; i <= 16; i++) {
         int arma = i - 2;
         int cant = cant_ammo_arma(arma) / 2;
         defs[i] = {arma, cant > 0 ? cant : 1, 400, 2};
     }
     defs[17] = {-2, 3, 450, 0};
-    defs[18] = {-1, 50, 450, 1};
+    defs[18] = {-1, 50, 600, 1};
     defs[19] = {-1, 200, 500, 3};
 
     std::string t = "# Prize classes (made by gen_graficos): what each gives, how much, its life in ticks.\n";
-    char nombre[32], linea[256];
+    char linea[256];
     for (int i = 0; i < 20; i++) {
         BITMAP *b;
         if (i == 0) b = hacer_bombas(1);
@@ -123,11 +123,11 @@ void hacer_premios()
         else if (i == 2) b = hacer_energia(22, 7.5, 2.6, RAMPA_NIEVE, RAMPA_ROJO);
         else if (i == 19) b = hacer_reparacion_total();
         else b = hacer_caja(i - 2);
-        snprintf(nombre, sizeof(nombre), "premio_%d", i);
-        guardar_sprite(nombre, b);
+        std::string nombre = spr_premio(i);
+        guardar_sprite(nombre.c_str(), b);
         destroy_bitmap(b);
-        snprintf(linea, sizeof(linea), "\n[PREMIO_%d]\npremiar = %d\ncantidad = %d\nvida = %d\nsprite = %s\nsonido = premio_snd_%d\n",
-                 i, defs[i].premiar, defs[i].cantidad, defs[i].vida, nombre, defs[i].sonido);
+        snprintf(linea, sizeof(linea), "\n[PREMIO_%d]\npremiar = %d\ncantidad = %d\nvida = %d\nsprite = %s\nsonido = %s\n",
+                 i, defs[i].premiar, defs[i].cantidad, defs[i].vida, nombre.c_str(), snd_premio(defs[i].sonido).c_str());
         t += linea;
     }
     guardar_definicion("premios", t);

@@ -16,7 +16,7 @@ void guardar_sprite(const char *nombre, BITMAP *b)
 {
     std::string archivo = std::string(nombre) + ".bmp";
     std::string ruta = guardar_bmp8(man_graficos, archivo.c_str(), b, pal_graficos);
-    agregar_objeto(man_graficos, DATAFILE_PRINCIPAL, "BMP", nombre, ruta.c_str());
+    agregar_objeto(man_graficos, DAT_PRINCIPAL, "BMP", nombre, ruta.c_str());
     BITMAP *copia = create_bitmap_ex(8, b->w, b->h);
     blit(b, copia, 0, 0, 0, 0, b->w, b->h);
     hoja.push_back({nombre, copia});
@@ -26,7 +26,7 @@ void guardar_definicion(const char *nombre, const std::string &texto)
 {
     std::string archivo = std::string(nombre) + ".txt";
     std::string ruta = guardar_texto(man_graficos, archivo.c_str(), texto);
-    agregar_objeto(man_graficos, DATAFILE_PRINCIPAL, "DATA", nombre, ruta.c_str());
+    agregar_objeto(man_graficos, DAT_PRINCIPAL, "DATA", nombre, ruta.c_str());
 }
 
 void rgb_rampa(int id_rampa, double t, float *c)
@@ -126,8 +126,8 @@ int main(int argc, char **argv)
     paleta_juego(pal_graficos);
     abrir_manifiesto(man_graficos, argv[1], "graficos");
 
-    std::string ruta = guardar_muestra_paleta(man_graficos, "pal_game_paleta.bmp", pal_graficos);
-    agregar_objeto(man_graficos, DATAFILE_PRINCIPAL, "PAL", "pal_game", ruta.c_str());
+    std::string ruta = guardar_muestra_paleta(man_graficos, ARCHIVO_PALETA, pal_graficos);
+    agregar_objeto(man_graficos, DAT_PRINCIPAL, "PAL", "pal_game", ruta.c_str());
 
     hacer_fuente();
     hacer_efectos();

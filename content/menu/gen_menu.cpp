@@ -1,5 +1,6 @@
 // Menu datafile generator: the title picture and its palette, the help and about texts and the
 // about picture of solvmnu.dat.
+#include "comun/nombres.h"
 #include "menu/cuantizar.h"
 #include "menu/escena.h"
 
@@ -169,23 +170,23 @@ int main(int argc, char **argv)
     hacer_paleta_menu({&titulo, &acerca}, pal);
     comprobar_paleta(pal);
 
-    agregar_objeto(lista, "solvmnu.dat", "PAL", "main_menu_pal",
+    agregar_objeto(lista, DAT_MENU, "PAL", "main_menu_pal",
                    guardar_muestra_paleta(lista, "main_menu_pal.bmp", pal).c_str());
 
     BITMAP *bmp = reducir_a_paleta(titulo, pal, 0.8);
-    agregar_objeto(lista, "solvmnu.dat", "BMP", "main_menu_bmp",
+    agregar_objeto(lista, DAT_MENU, "BMP", "main_menu_bmp",
                    guardar_bmp8(lista, "main_menu_bmp.bmp", bmp, pal).c_str());
     destroy_bitmap(bmp);
 
     std::string ayuda = texto_ayuda(), acerca_txt = texto_acerca_de();
     comprobar_texto(ayuda, 36);
     comprobar_texto(acerca_txt, 17);
-    agregar_objeto(lista, "solvmnu.dat", "DATA", "help_txt", guardar_texto(lista, "help.txt", ayuda).c_str());
-    agregar_objeto(lista, "solvmnu.dat", "DATA", "about_txt",
+    agregar_objeto(lista, DAT_MENU, "DATA", "help_txt", guardar_texto(lista, "help.txt", ayuda).c_str());
+    agregar_objeto(lista, DAT_MENU, "DATA", "about_txt",
                    guardar_texto(lista, "about.txt", acerca_txt).c_str());
 
     bmp = reducir_a_paleta(acerca, pal, 0.6);
-    agregar_objeto(lista, "solvmnu.dat", "BMP", "about_bmp",
+    agregar_objeto(lista, DAT_MENU, "BMP", "about_bmp",
                    guardar_bmp8(lista, "about_bmp.bmp", bmp, pal).c_str());
     destroy_bitmap(bmp);
 

@@ -33,14 +33,15 @@ std::string texto_guion()
 {
     std::string t;
     t += "# Solvane game script: cut-scenes and levels.\n\n";
-    t += "[cine]\ngame_intro = intro.dat\ngame_over = gameover.dat\n";
+    t += "[cine]\ngame_intro = " DAT_INTRO "\ngame_over = " DAT_GAME_OVER "\n";
     for (int i = 0; i < NUM_NIVELES; i++) {
         const descripcion_nivel &d = descripciones[i];
         char buf[1024];
         snprintf(buf, sizeof buf,
-                 "\n[nivel_%d]\nlevel_dat = nivel_%d.dat\ncine_in = cine_in_%d.dat\ncine_out = cine_out_%d.dat\n"
+                 "\n[nivel_%d]\nlevel_dat = %s\ncine_in = %s\ncine_out = %s\n"
                  "titulo = %s\ntexto = %s\nclima_c = %d\nclima_t = %d\nclima_d = %d\n",
-                 i + 1, i + 1, i + 1, i + 1, d.titulo, d.texto, d.clima_c, d.clima_t, d.clima_d);
+                 i + 1, dat_nivel(i + 1).c_str(), dat_cine_in(i + 1).c_str(), dat_cine_out(i + 1).c_str(), d.titulo,
+                 d.texto, d.clima_c, d.clima_t, d.clima_d);
         t += buf;
     }
     return t;

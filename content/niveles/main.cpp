@@ -98,14 +98,15 @@ static void comprobar(const nivel_gen &n)
             for (int f = 0; f < FILAS_MAPA; f++) {
                 int v = g[indice_celda(c, f)];
                 if (v <= 0) continue;
-                if (v > 32) fallo(n.n, "class outside the roster");
+                int k = v - 1;   // the class placed
+                if (k >= NUM_CLASES) fallo(n.n, "class outside the roster");
                 if (c == 0 || c == COLUMNAS_MAPA - 1) fallo(n.n, "enemy on an edge column");
-                if (v == 26 + n.n) {
+                if (k == clase_jefe(n.n)) {
                     jefes++;
                     if (f > 9) fallo(n.n, "boss not in the top rows");
-                } else if (v >= 27) fallo(n.n, "another level's boss");
-                if (f >= 88 && v <= 20) fallo(n.n, "aircraft on the first screen");
-                if (v >= 21 && v <= 26) {   // ground units stand on or beside a structure
+                } else if (k >= PRIMERA_CLASE_JEFE) fallo(n.n, "another level's boss");
+                if (f >= 88 && k < PRIMERA_CLASE_SUELO) fallo(n.n, "aircraft on the first screen");
+                if (k >= PRIMERA_CLASE_SUELO && k < PRIMERA_CLASE_JEFE) {   // ground units stand on or beside a structure
                     bool junto = false;
                     for (int j = -1; j <= 1; j++)
                         for (int i = -1; i <= 1; i++) {
@@ -117,7 +118,7 @@ static void comprobar(const nivel_gen &n)
                 }
             }
         if (jefes != 1) fallo(n.n, "not exactly one boss");
-        int total = contar(g, 0, 31), inicio = 0;
+        int total = contar(g, 0, NUM_CLASES - 1), inicio = 0;
         for (int c = 0; c < COLUMNAS_MAPA; c++)
             for (int f = 88; f < FILAS_MAPA; f++)
                 if (g[indice_celda(c, f)] > 0) inicio++;
@@ -169,10 +170,12 @@ static void hoja_nivel(BITMAP *hoja, int ox, const BITMAP *fondo, const PALETTE 
             int v = n.enem_g[1][indice_celda(c, f)];
             if (v <= 0) continue;
             int cx = ox + c * C + C / 2, cy = f * C + C / 2;
-            int col = v <= 12 ? makecol24(255, 40, 40) : v <= 20 ? makecol24(255, 0, 255)
-                    : v <= 26 ? makecol24(255, 140, 0) : makecol24(255, 255, 255);
-            circlefill(hoja, cx, cy, v > 26 ? 6 : v > 12 ? 3 : 2, col);
-            circle(hoja, cx, cy, v > 26 ? 7 : v > 12 ? 4 : 3, makecol24(0, 0, 0));
+            int k = v - 1;
+            bool jefe = k >= PRIMERA_CLASE_JEFE, ligero = k < PRIMERA_CLASE_PESADA;
+            int col = ligero ? makecol24(255, 40, 40) : k < PRIMERA_CLASE_SUELO ? makecol24(255, 0, 255)
+                    : !jefe ? makecol24(255, 140, 0) : makecol24(255, 255, 255);
+            circlefill(hoja, cx, cy, jefe ? 6 : !ligero ? 3 : 2, col);
+            circle(hoja, cx, cy, jefe ? 7 : !ligero ? 4 : 3, makecol24(0, 0, 0));
         }
 }
 
@@ -204,7 +207,7 @@ int main(int argc, char **argv)
     abrir_manifiesto(m, argv[1], "niveles");
 
     std::string guion = texto_guion();
-    agregar_objeto(m, "solvmain.dat", "DATA", "gamescript", guardar_texto(m, "gamescript.txt", guion).c_str());
+    agregar_objeto(m, DAT_PRINCIPAL, "DATA", "gamescript", guardar_texto(m, "gamescript.txt", guion).c_str());
 
     BITMAP *hoja = create_bitmap_ex(24, NUM_NIVELES * 160, ALTO_NIVEL / 4);
     clear_to_color(hoja, makecol24(40, 40, 40));
@@ -218,8 +221,9 @@ int main(int argc, char **argv)
         BITMAP *fondo = create_bitmap_ex(8, ANCHO_NIVEL, ALTO_NIVEL);
         for (int y = 0; y < ALTO_NIVEL; y++) memcpy(fondo->line[y], &fondos[n - 1][(size_t)y * ANCHO_NIVEL], ANCHO_NIVEL);
 
-        char dat[32], arch[64];
-        snprintf(dat, sizeof dat, "nivel_%d.dat", n);
+        char arch[64];
+        std::string nombre_dat = dat_nivel(n);
+        const char *dat = nombre_dat.c_str();
         snprintf(arch, sizeof arch, "mapa_g_%d.bin", n);
         std::string b = grid_bytes(nivel.mapa_g);
         agregar_objeto(m, dat, "DATA", "mapa_g", guardar_binario(m, arch, b.data(), b.size()).c_str());
@@ -233,15 +237,14 @@ int main(int argc, char **argv)
         snprintf(arch, sizeof arch, "enem_g_%d.bin", n);
         b = grid_bytes(nivel.enem_g[1]);
         agregar_objeto(m, dat, "DATA", "enem_g", guardar_binario(m, arch, b.data(), b.size()).c_str());
-        snprintf(arch, sizeof arch, "mapa_fondo_%d.bmp", n);
-        agregar_objeto(m, dat, "BMP", "mapa_fondo", guardar_bmp8(m, arch, fondo, pal).c_str());
+        agregar_objeto(m, dat, "BMP", "mapa_fondo", guardar_bmp8(m, archivo_fondo_nivel(n).c_str(), fondo, pal).c_str());
 
         hoja_nivel(hoja, (n - 1) * 160, fondo, pal, nivel);
         // The busiest stretch near the end of the level, at full size.
         guardar_detalle(argv[1], n, fondo, pal, 600);
         printf("level %d: %d structures, enemies easy %d, medium %d, hard %d\n", n,
-               (int)nivel.estructuras.size(), contar(nivel.enem_g[0], 0, 31), contar(nivel.enem_g[1], 0, 31),
-               contar(nivel.enem_g[2], 0, 31));
+               (int)nivel.estructuras.size(), contar(nivel.enem_g[0], 0, NUM_CLASES - 1),
+               contar(nivel.enem_g[1], 0, NUM_CLASES - 1), contar(nivel.enem_g[2], 0, NUM_CLASES - 1));
         destroy_bitmap(fondo);
     }
     std::string ruta = std::string(argv[1]) + "/hoja_niveles.bmp";

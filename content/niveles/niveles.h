@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comun/lienzo.h"
+#include "comun/nombres.h"
 #include "comun/ruido.h"
 #include "comun/salida.h"
 #include "startup/nivel.h"   // the level geometry the game reads the grids with

@@ -19,6 +19,10 @@ static const int PESADO_BASE[NUM_NIVELES] = {12, 12, 13, 14, 15, 16};
 static const int TORRETA[NUM_NIVELES] = {20, 20, 20, 24, 24, 24};
 static const int TANQUE[NUM_NIVELES] = {21, 21, 21, 21, 25, 25};
 static const int MISILES = 22, ANTIAEREO = 23;
+// Ships added to (or taken from) each formation, by difficulty.
+static const int MAS_NAVES[3] = {-1, 0, 2};
+// Steps up the roster from the level's own mix, by difficulty.
+static const int CLASE_MAS[3] = {-1, 0, 3};
 
 
 static void poner(nivel_gen &n, int d, int col, int fila, int clase)
@@ -28,12 +32,18 @@ static void poner(nivel_gen &n, int d, int col, int fila, int clase)
     if (c == 0) c = clase + 1;
 }
 
-static int ligero(const nivel_gen &n, int d, int rel) { return std::clamp(LIGERO_BASE[n.n - 1] + rel + d - 1, 0, 11); }
-static int pesado(const nivel_gen &n, int d, int rel) { return std::clamp(PESADO_BASE[n.n - 1] + rel + d - 1, 12, 19); }
+static int ligero(const nivel_gen &n, int d, int rel)
+{
+    return std::clamp(LIGERO_BASE[n.n - 1] + rel + CLASE_MAS[d], PRIMERA_CLASE_LIGERA, PRIMERA_CLASE_PESADA - 1);
+}
+static int pesado(const nivel_gen &n, int d, int rel)
+{
+    return std::clamp(PESADO_BASE[n.n - 1] + rel + CLASE_MAS[d], PRIMERA_CLASE_PESADA, PRIMERA_CLASE_SUELO - 1);
+}
 
 static void poner_oleada(nivel_gen &n, int d, const oleada &o)
 {
-    int tam = o.tam + (d - 1) * (o.forma == F_V ? 2 : 1);   // easy loses ships of a formation, hard gains
+    int tam = o.tam + MAS_NAVES[d] * (o.forma == F_V ? 2 : 1);   // easy loses ships of a formation, hard gains
     if (tam < 1) tam = 1;
     int cl = ligero(n, d, o.clase_rel);
     switch (o.forma) {
@@ -157,14 +167,14 @@ void disenar_oleadas(nivel_gen &n)
             poner(n, d, 3, 8, pesado(n, d, 1));
             poner(n, d, 11, 8, pesado(n, d, 1));
         }
-        poner(n, d, 7, 4, 25 + n.n);   // the boss holds the level until destroyed
+        poner(n, d, 7, 4, clase_jefe(n.n));   // the boss holds the level until destroyed
     }
 
     // Ground units on or beside the military sites.
     azar_gen ag = {n.semilla ^ 0x6A0Du};
     int en_inicio[3] = {0, 0, 0}, en_tierra[3] = {0, 0, 0};
-    static const int MAX_TIERRA[3] = {5, 9, 14};
-    static const float PROB[3] = {0.3f, 0.6f, 0.85f};
+    static const int MAX_TIERRA[3] = {5, 6, 14};
+    static const float PROB[3] = {0.3f, 0.5f, 0.85f};
     for (const estructura &e : n.estructuras) {
         float r = (float)azar_01(ag);
         int col = e.col + azar_rango(ag, 0, e.ancho - 1);

@@ -6,8 +6,10 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <stdint.h>
+#include <stdio.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,23 @@ inline std::string objeto(int tipo, const std::string &datos, int64_t tam = -1, 
     int64_t t = tam < 0 ? (int64_t)datos.size() : tam;
     return l32(DAT_PROPERTY) + l32(DAT_NAME) + l32((int64_t)nombre.size()) + nombre + l32(tipo) + l32(t) + l32(t) +
            datos;
+}
+
+// The same with its chunk packed on its own, as `dat -c1` stores objects: the library's writer
+// gives the packed bytes after its magic.
+inline std::string objeto_comprimido(int tipo, const std::string &datos, const std::string &nombre = "obj")
+{
+    const char *tmp = "objeto_comprimido.tmp";
+    PACKFILE *f = pack_fopen(tmp, F_WRITE_PACKED);
+    if (!f) return "";
+    pack_fwrite(datos.data(), (long)datos.size(), f);
+    pack_fclose(f);
+    std::ifstream in(tmp, std::ios::binary);
+    std::string comprimido((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    remove(tmp);
+    comprimido.erase(0, 4);
+    return l32(DAT_PROPERTY) + l32(DAT_NAME) + l32((int64_t)nombre.size()) + nombre + l32(tipo) +
+           l32((int64_t)comprimido.size()) + l32(-(int64_t)datos.size()) + comprimido;
 }
 
 // The count of objects as given, or the true one.

@@ -37,6 +37,18 @@ std::string fuente(int rangos, int desde, int hasta, int glifos)
     return s;
 }
 
+// A font of the two old forms: 8 by alto rows each (fixed), or 8-bit bitmaps of 1 by 1.
+std::string fuente_fija(int alto, int glifos)
+{
+    return w16(alto) + std::string((size_t)(glifos * alto), '\x18');
+}
+std::string fuente_proporcional(int glifos)
+{
+    std::string s = w16(-1);
+    for (int i = 0; i < glifos; i++) s += w16(1) + w16(1) + "\x18";
+    return s;
+}
+
 std::string leer_archivo(const std::string &ruta)
 {
     std::ifstream f(ruta, std::ios::binary);
@@ -97,6 +109,8 @@ TEST_F(Verificar, TablaDeObjetos)
         {"RGBA bitmap", cuerpo({objeto(DAT_BITMAP, bmp(-32, 2, 2, 16))}), true},
         {"samples", cuerpo({objeto(DAT_SAMPLE, sample(8, 11025, 4, 4)), objeto(DAT_SAMPLE, sample(-16, 22050, 2, 8))}), true},
         {"font", cuerpo({objeto(DAT_FONT, fuente(1, 32, 34, 3))}), true},
+        {"fixed font of the old form", cuerpo({objeto(DAT_FONT, fuente_fija(8, 224)), texto}), true},
+        {"proportional font of the old form, packed", cuerpo({objeto_comprimido(DAT_FONT, fuente_proporcional(224)), texto}), true},
         {"palette", cuerpo({objeto(DAT_PALETTE, std::string(1024, '\x01'))}), true},
         {"animation at the side limit", cuerpo({objeto(DAT_FLI, crear_flc(4096, 4096, {}, 100))}), true},
         {"animation with frames", cuerpo({objeto(DAT_FLI, crear_flc(8, 4, {1, 2}, 100))}), true},
@@ -123,6 +137,11 @@ TEST_F(Verificar, TablaDeObjetos)
         {"font without ranges", cuerpo({objeto(DAT_FONT, fuente(0, 0, 0, 0))}), false},
         {"font range backwards", cuerpo({objeto(DAT_FONT, fuente(1, 40, 32, 0))}), false},
         {"font with glyphs missing", cuerpo({objeto(DAT_FONT, fuente(1, 0, 0x7ffffffe, 2))}), false},
+        // The loader reads 224 glyphs of the old forms. A packed object read past its end takes
+        // bytes of what follows (found by fuzzing: the next object's type came out as the empty
+        // slot of the loader's type table, which it then called).
+        {"fixed font of the old form with 95 glyphs", cuerpo({objeto(DAT_FONT, fuente_fija(8, 95)), texto}), false},
+        {"proportional font of the old form with 95 glyphs, packed", cuerpo({objeto_comprimido(DAT_FONT, fuente_proporcional(95)), texto, texto}), false},
         // Used as 256 entries wherever the game sets a palette: one short is read past its end.
         {"palette a few bytes short", cuerpo({objeto(DAT_PALETTE, std::string(1020, '\x01'))}), false},
         {"palette of no bytes", cuerpo({objeto(DAT_PALETTE, "")}), false},
