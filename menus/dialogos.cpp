@@ -69,11 +69,3 @@ int alerta_traducida(const char *s1, const char *s2, const char *b1, const char 
 {
     return correr_alerta(traducir(s1), traducir(s2), NULL, traducir(b1), traducir(b2), 0, 0);
 }
-
-int filas_dialogo(const DIALOG *plantilla)
-{
-    int n = 0;
-    while (plantilla[n].proc)
-        n++;
-    return n + 1;
-}

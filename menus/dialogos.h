@@ -29,8 +29,7 @@ void preparar_dialogo(DIALOG *dialogo, int traducir);
 // An alert of the given lines and buttons (NULL for none), each through the translation table,
 // no shortcut keys.
 int alerta_traducida(const char *s1, const char *s2, const char *b1, const char *b2);
-
-// The number of rows of a template, its end row included.
-int filas_dialogo(const DIALOG *plantilla);
+// An alert's result when its first button answered it; the second gives 2, and so does Esc.
+#define ALERTA_PRIMER_BOTON 1
 
 #endif

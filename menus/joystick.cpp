@@ -8,7 +8,7 @@
 #define TEXTO(t) ((void *)(t))
 #define FIN_DIALOGO {NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL}
 
-const DIALOG dialogo_joystick[] = {
+const DIALOG dialogo_joystick[FILAS_DIALOGO_JOYSTICK + 1] = {
     {tema_shadow_box_proc, 0, 0, 200, 136, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_text_proc, 8, 4, 180, 12, 0, 0, 0, 0, 0, 0, TEXTO("Joystick"), NULL, NULL},
     {tema_check_proc, 8, 24, 184, 16, 0, 0, 0, 0, 1, 0, TEXTO("Enable"), NULL, NULL},
@@ -39,22 +39,22 @@ void configurar_joystick(void)
         quiere_usar_joystick = 0;
         return;
     }
-    DIALOG d[7];
+    DIALOG d[FILAS_DIALOGO_JOYSTICK + 1];
     COPIAR_PLANTILLA(d, dialogo_joystick);
     preparar_dialogo(d, 1);
-    d[2].flags = quiere_usar_joystick ? D_SELECTED : 0;
+    d[FILA_JOYSTICK_ACTIVO].flags = quiere_usar_joystick ? D_SELECTED : 0;
     for (;;) {
         switch (correr_popup(d, 0)) {
-        case 3:
+        case FILA_JOYSTICK_PROBAR:
             corregir_numero_joystick();
             probar_joystick(numero_de_joystick);
             break;
-        case 4:
+        case FILA_JOYSTICK_CALIBRAR:
             corregir_numero_joystick();
             calibrar_joystick(numero_de_joystick);
             break;
-        case 5:
-            quiere_usar_joystick = (d[2].flags & D_SELECTED) ? -1 : 0;
+        case FILA_JOYSTICK_OK:
+            quiere_usar_joystick = (d[FILA_JOYSTICK_ACTIVO].flags & D_SELECTED) ? -1 : 0;
             return;
         default:
             break;

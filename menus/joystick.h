@@ -4,7 +4,12 @@
 
 #include <allegro.h>
 
-extern const DIALOG dialogo_joystick[];
+// The Joystick dialog's rows, in order; FILAS_DIALOGO_JOYSTICK counts them without the end row.
+enum {
+    FILA_JOYSTICK_PANEL, FILA_JOYSTICK_TITULO, FILA_JOYSTICK_ACTIVO, FILA_JOYSTICK_PROBAR,
+    FILA_JOYSTICK_CALIBRAR, FILA_JOYSTICK_OK, FILAS_DIALOGO_JOYSTICK
+};
+extern const DIALOG dialogo_joystick[FILAS_DIALOGO_JOYSTICK + 1];
 
 // The library's joystick driver, unless a test put its own.
 struct driver_joystick {

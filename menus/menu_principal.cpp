@@ -14,13 +14,13 @@
 #include "startup/inicio.h"
 #include "world/juego.h"
 
-int opcion_menu = 0;
+int opcion_menu = OPCION_NINGUNA;
 
 static const char VERSION[] = "1.0.2";
 
 #define TEXTO(t) ((void *)(t))
 
-const DIALOG dialogo_dificultad[] = {
+const DIALOG dialogo_dificultad[FILAS_DIALOGO_DIFICULTAD + 1] = {
     {tema_shadow_box_proc, 0, 0, 160, 128, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_button_proc, 8, 32, 144, 24, 0, 0, 0, D_EXIT, 0, 0, TEXTO("Easy"), NULL, NULL},
     {tema_button_proc, 8, 64, 144, 24, 0, 0, 0, D_EXIT, 0, 0, TEXTO("Medium"), NULL, NULL},
@@ -29,7 +29,7 @@ const DIALOG dialogo_dificultad[] = {
     {NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
 };
 
-const DIALOG dialogo_acerca_de[] = {
+const DIALOG dialogo_acerca_de[FILAS_DIALOGO_ACERCA + 1] = {
     {tema_shadow_box_proc, 0, 0, 320, 200, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_textbox_proc, 4, 20, 152, 160, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_button_proc, 300, 4, 16, 12, 0, 0, 0, D_EXIT, 0, 0, TEXTO("X"), NULL, NULL},
@@ -92,24 +92,26 @@ int ejecutar_barra_menu(void)
         {d_menu_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m.barra, NULL, NULL},
         {NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     };
-    opcion_menu = 0;
+    opcion_menu = OPCION_NINGUNA;
     return correr_dialogo(barra, -1);
 }
 
 int dificultad_elegida(int resultado)
 {
-    return (resultado >= 1 && resultado <= 3) ? resultado - 1 : 1;
+    if (resultado >= FILA_DIFICULTAD_FACIL && resultado <= FILA_DIFICULTAD_DIFICIL)
+        return resultado - FILA_DIFICULTAD_FACIL;
+    return 1;
 }
 
 int menu_juego_nuevo(void)
 {
     // The game starts however the dialog ends.
-    opcion_menu = 1;
-    DIALOG d[6];
+    opcion_menu = OPCION_JUEGO_NUEVO;
+    DIALOG d[FILAS_DIALOGO_DIFICULTAD + 1];
     COPIAR_PLANTILLA(d, dialogo_dificultad);
     preparar_dialogo(d, 1);
     // Not a popup: the game takes the screen next.
-    dificultad = dificultad_elegida(correr_dialogo(d, 2));
+    dificultad = dificultad_elegida(correr_dialogo(d, FILA_DIFICULTAD_MEDIA));
     // The Esc that closed it is still down when play begins: it would open the in-game menu.
     key[KEY_ESC] = 0;
     return D_CLOSE;
@@ -122,10 +124,10 @@ static int cerrar_con(int opcion)
     return D_CLOSE;
 }
 
-int menu_cargar_juego(void) { return cerrar_con(2); }
-int menu_salir(void) { return cerrar_con(3); }
-int menu_espanol(void) { return cerrar_con(8); }
-int menu_ingles(void) { return cerrar_con(9); }
+int menu_cargar_juego(void) { return cerrar_con(OPCION_CARGAR_JUEGO); }
+int menu_salir(void) { return cerrar_con(OPCION_SALIR); }
+int menu_espanol(void) { return cerrar_con(OPCION_ESPANOL); }
+int menu_ingles(void) { return cerrar_con(OPCION_INGLES); }
 
 int menu_video(void)
 {
@@ -146,12 +148,12 @@ int menu_acerca_de(void)
         return D_REDRAW;
     }
     // Only the title follows the language.
-    DIALOG d[8];
+    DIALOG d[FILAS_DIALOGO_ACERCA + 1];
     COPIAR_PLANTILLA(d, dialogo_acerca_de);
-    d[1].dp = about_txt;
-    d[4].dp = (void *)get_config_text("About");
-    d[5].dp = about_bmp;
-    d[6].dp = (void *)VERSION;
+    d[FILA_ACERCA_TEXTO].dp = about_txt;
+    d[FILA_ACERCA_TITULO].dp = (void *)get_config_text("About");
+    d[FILA_ACERCA_IMAGEN].dp = about_bmp;
+    d[FILA_ACERCA_VERSION].dp = (void *)VERSION;
     preparar_dialogo(d, 0);
     correr_popup(d, 0);
     return D_REDRAW;
@@ -171,22 +173,22 @@ void cambiar_idioma(const char *codigo)
 void atender_opcion_menu(void)
 {
     switch (opcion_menu) {
-    case 1:
+    case OPCION_JUEGO_NUEVO:
         jugar(0);
         break;
-    case 2:
+    case OPCION_CARGAR_JUEGO:
         if (cargar_juego())
             jugar(-1);
         break;
-    case 3:
+    case OPCION_SALIR:
         // Esc counts as the second button.
-        if (alerta_traducida("Exit game", NULL, "Yes", "No") != 1)
-            opcion_menu = 0;
+        if (alerta_traducida("Exit game", NULL, "Yes", "No") != ALERTA_PRIMER_BOTON)
+            opcion_menu = OPCION_NINGUNA;
         break;
-    case 8:
+    case OPCION_ESPANOL:
         cambiar_idioma("es");
         break;
-    case 9:
+    case OPCION_INGLES:
         cambiar_idioma("en");
         break;
     default:
@@ -210,11 +212,11 @@ static void mostrar_titulo(void)
 
 int ejecutar_menu_principal(void)
 {
-    opcion_menu = 0;
+    opcion_menu = OPCION_NINGUNA;
     do {
         mostrar_titulo();
         ejecutar_barra_menu();
         atender_opcion_menu();
-    } while (opcion_menu != 3);
-    return 3;
+    } while (opcion_menu != OPCION_SALIR);
+    return OPCION_SALIR;
 }

@@ -277,7 +277,7 @@ const DIALOG dialogo_partidas[FILAS_DIALOGO_PARTIDAS] = {
 void preparar_dialogo_partidas(DIALOG *dialogo, const char *titulo)
 {
     memcpy(dialogo, dialogo_partidas, sizeof dialogo_partidas);
-    dialogo[1].dp = (void *)titulo;
+    dialogo[FILA_TITULO_PARTIDAS].dp = (void *)titulo;
     preparar_dialogo(dialogo, 1);
     leer_partidas();
     // After the translation: descriptions are shown as they stand.
@@ -300,7 +300,7 @@ void salvar_juego(void)
         int fila = correr_popup(dialogo, 0);
         int ranura = ranura_de_fila(fila);
         if (ranura >= 0) {
-            if (alerta_traducida("Save game", NULL, "Yes", "No") != 1)
+            if (alerta_traducida("Save game", NULL, "Yes", "No") != ALERTA_PRIMER_BOTON)
                 continue;
             time_t ahora = time(NULL);
             struct tm cero = tm();

@@ -58,12 +58,13 @@ int guardar_partida(int ranura, const struct tm *t);
 void restaurar_partida(const struct partida_salvada *p);
 
 // Rows of the slot dialog: panel, title, the seven slot buttons, OK, the end.
+#define FILA_TITULO_PARTIDAS 1
 #define FILA_RANURA_0 2
 #define FILA_OK_PARTIDAS 9
 #define FILAS_DIALOGO_PARTIDAS 11
 extern const DIALOG dialogo_partidas[FILAS_DIALOGO_PARTIDAS];
 // The dialog ready to run: copied, translated, centred, coloured, with the slot files just read
-// and the used slots' descriptions on their buttons. titulo is the English key of row 1.
+// and the used slots' descriptions on their buttons. titulo is the English key of its title.
 void preparar_dialogo_partidas(DIALOG *dialogo, const char *titulo);
 
 // The save dialog, between levels (nivel_actual is the level about to be played).

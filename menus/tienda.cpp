@@ -184,7 +184,8 @@ static void comprar(int articulo)
         alerta_traducida(rechazo, NULL, "OK", NULL);
         return;
     }
-    if (alerta_traducida(articulo < 0 ? "Buy" : "Buy this weapon", NULL, "Yes", "No") == 1)
+    if (alerta_traducida(articulo < 0 ? "Buy" : "Buy this weapon", NULL, "Yes", "No") ==
+        ALERTA_PRIMER_BOTON)
         aplicar_compra(articulo);
 }
 
@@ -196,7 +197,7 @@ static void vender(int arma)
     snprintf(precio, sizeof precio, "$ %d", precio_venta(arma));
     // The price line stands as it is: only the words go through the table.
     if (correr_alerta(get_config_text("Sell this weapon"), get_config_text("Price"), precio,
-                      get_config_text("Yes"), get_config_text("No"), 0, 0) == 1)
+                      get_config_text("Yes"), get_config_text("No"), 0, 0) == ALERTA_PRIMER_BOTON)
         aplicar_venta(arma);
 }
 

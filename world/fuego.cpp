@@ -32,7 +32,7 @@ static void vaciar_cache_humo(void)
     }
 }
 
-// A whole number of hundredths of a pixel as 16.16.
+// Fire is a detail effect: below detail 2 nothing burns.
 void agregar_emisor_fuego(fixed x, fixed y, int vida)
 {
     if (vida <= 0 || nivel_detalle < 2)

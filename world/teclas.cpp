@@ -12,7 +12,7 @@
 #include "world/juego.h"
 #include "world/sonido.h"
 
-const DIALOG dialogo_menu_juego[] = {
+const DIALOG dialogo_menu_juego[FILAS_DIALOGO_MENU_JUEGO + 1] = {
     {tema_shadow_box_proc, 0, 0, 200, 128, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {tema_button_proc, 8, 8, 184, 32, 0, 0, 0, D_EXIT, 0, 0, (void *)"Configuration", NULL, NULL},
     {tema_button_proc, 8, 48, 184, 32, 0, 0, 0, D_EXIT, 0, 0, (void *)"Abort Game", NULL, NULL},
@@ -62,15 +62,15 @@ static int alerta_pausa(void)
 
 static int menu_juego(void)
 {
-    DIALOG d[5];
+    DIALOG d[FILAS_DIALOGO_MENU_JUEGO + 1];
     COPIAR_PLANTILLA(d, dialogo_menu_juego);
     preparar_dialogo(d, 1);
     switch (correr_popup(d, 0)) {
-    case 1:
+    case FILA_MENU_JUEGO_CONFIGURACION:
         pedir_configuracion = 1;
         break;
-    case 2:
-        if (alerta_traducida("Exit game", NULL, "Yes", "No") == 1)
+    case FILA_MENU_JUEGO_ABORTAR:
+        if (alerta_traducida("Exit game", NULL, "Yes", "No") == ALERTA_PRIMER_BOTON)
             salir_juego = -1;
         break;
     default:

@@ -1,3 +1,4 @@
+// FLC writing: a palette chunk, a byte-run first frame, then line-delta frames.
 #include "cine/fli.h"
 
 static void poner16(std::vector<uint8_t> &v, int x)

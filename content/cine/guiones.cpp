@@ -1,3 +1,4 @@
+// The cut-scene scripts as text, built from a few shared pieces (text boxes, paragraphs).
 #include "cine/guiones.h"
 
 #include <algorithm>

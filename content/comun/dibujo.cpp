@@ -1,3 +1,4 @@
+// Lighting, outlines and relief of the sprite generators.
 #include "comun/dibujo.h"
 
 #include <math.h>

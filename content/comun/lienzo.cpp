@@ -1,3 +1,4 @@
+// The shared true-colour canvas: blending, painting and its reduction to an 8-bit bitmap.
 #include "comun/lienzo.h"
 
 #include <math.h>

@@ -1,3 +1,4 @@
+// The game palette: fixed colours, then ramps kept off their cells; colours looked up in it.
 #include "comun/paleta.h"
 
 #include <math.h>

@@ -1,3 +1,4 @@
+// Value, fractal and cell noise over one integer hash.
 #include "comun/ruido.h"
 
 #include <cmath>

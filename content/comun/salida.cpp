@@ -1,3 +1,4 @@
+// What generators write (manifests, 8-bit BMPs, texts, WAVs, trail lines) and their random numbers.
 #include "comun/salida.h"
 
 #include <errno.h>

@@ -1,3 +1,4 @@
+// The synthesis kit: oscillators, noises, envelopes, filters, effects, the mix and its levels.
 #include "comun/sintesis.h"
 
 #include <math.h>

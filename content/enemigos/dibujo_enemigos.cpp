@@ -1,3 +1,4 @@
+// Enemy frames by class: each family's painter on a canvas of the class's size.
 #include "dibujo.h"
 
 #include "diseno.h"

@@ -1,3 +1,4 @@
+// The contact sheet of the enemy frames and shot sprites.
 #ifndef ENEMIGOS_HOJA_H
 #define ENEMIGOS_HOJA_H
 

@@ -1,3 +1,4 @@
+// Parts shared by the enemy designs: engines, rotors, turrets, lights, treads, missiles.
 #include "piezas.h"
 
 #include <math.h>

@@ -1,3 +1,4 @@
+// The relief painter: shapes with a height profile, lit from the top-left and outlined.
 #include "relieve.h"
 
 #include <math.h>

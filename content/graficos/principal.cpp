@@ -1,3 +1,4 @@
+// gen_graficos: the palette, then every painter of solvmain.dat's graphics, and the contact sheet.
 #include "graficos/graficos.h"
 
 #include <math.h>

@@ -1,3 +1,4 @@
+// The menu palette chosen from the pictures' colours, and the pictures reduced to it.
 #include "menu/cuantizar.h"
 
 #include <algorithm>

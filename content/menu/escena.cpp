@@ -1,3 +1,4 @@
+// The menu pictures' painters: space, the sun, planets and moons, the ship, the title lettering.
 #include "menu/escena.h"
 
 #include <math.h>

@@ -1,3 +1,4 @@
+// The six level songs: their instruments, sections and melodies, then the mix of each module.
 #include "canciones.h"
 #include "composicion.h"
 #include "instrumentos.h"

@@ -1,3 +1,4 @@
+// Notes, chords and melodies written into sections, from short texts.
 #include "composicion.h"
 
 #include <ctype.h>

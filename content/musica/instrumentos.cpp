@@ -1,3 +1,4 @@
+// The modules' instruments: tones, plucked notes, bells and drums, synthesized and tuned for C-4.
 #include "instrumentos.h"
 #include "comun/sintesis.h"
 

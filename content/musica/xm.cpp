@@ -1,3 +1,4 @@
+// The XM writer: header, packed patterns, instruments and their samples.
 #include "xm.h"
 
 #include <string.h>

@@ -22,7 +22,6 @@ static inline float relieve(const nivel_gen &n, int x, int y, float k)
     return clampf(1 + k * (altura(n, x + 1, y + 1) - altura(n, x - 1, y - 1)), 0.55f, 1.45f);
 }
 
-// F1 and F2 of a jittered grid, for flagstones and cracked ice.
 // ---- level 1: coast ----
 static const float PUERTO_Y0 = 1480, PUERTO_Y1 = 2160, PUERTO_X = 200;
 

@@ -1,7 +1,7 @@
 // A headless soak: every level at every skill, played one after another as campaigns by a
 // scripted pilot, with a shop visit (a purchase and a save) and a load of that save before each
 // level, the leak checker run after each level and the heap and resident memory measured there.
-// Nothing may leak, and the memory may not grow from one level to the next.
+// Nothing may leak, and neither measure may grow past a small margin over the first level's.
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -38,7 +38,8 @@ namespace {
 // it cannot beat holds it here.
 const int TICKS_MAXIMOS = 20000;
 
-// Fire all the time; sweep left and right, two seconds each way; a bomb now and then.
+// Fire all the time; sweep left and right, two seconds each way; the next weapon every five
+// seconds, a bomb now and then.
 int piloto(int tick, int *teclas)
 {
     int n = 0;
@@ -114,7 +115,8 @@ void visitar_tienda_y_cargar(int ranura)
                               : armas_jugador[articulo].precio;
     int dinero = jugador.dinero;
     {
-        dialogos_falsos f;  // every alert answered with its first button: Yes, then OK
+        // Every alert answered with its first button: Yes to the purchase and to the save, then OK.
+        dialogos_falsos f;
         for (int i = 0; i < pasos; i++)
             f.respuestas.push_back(fila(FILA_TIENDA_SIGUIENTE));
         f.respuestas.push_back(fila(FILA_TIENDA_COMPRAR));

@@ -1,3 +1,4 @@
+// Headless drivers: a clock that rest() moves, a log of samples played, a quiet keyboard; an FLC.
 #include "tests/arnes/reloj.h"
 
 #include <string.h>

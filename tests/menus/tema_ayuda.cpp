@@ -1,3 +1,4 @@
+// The theme tests' screen, palette and reference pictures.
 #include "tests/menus/tema_ayuda.h"
 
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// The shipped language tables: looked up as the library does, keys checked, a language loaded.
 #include "tests/menus/traduccion_ayuda.h"
 
 #include <gtest/gtest.h>

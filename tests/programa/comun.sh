@@ -48,7 +48,8 @@
 #   hay_barra R,G            whether that is the bar's red: a game is in play
 #   esperar_fin SECONDS      wait for the game; $CODIGO is its exit status, 124 on timeout
 #   salida                   what the game printed on stdout
-#   fallar MESSAGE           report and exit 1
+#   fallar MESSAGE           report and exit 1; in a case of a table, into the table's results
+#   correr_tabla TABLE PARALLEL GAME_DIR [NAME...]   runs a table of cases and exits (see there)
 # Everything started here is stopped and removed on exit.
 set -u
 
@@ -81,11 +82,59 @@ limpiar() {
 }
 trap limpiar EXIT
 
+# A case of a table (correr_tabla) sets its name and the folder where the table gathers what its
+# cases found.
+NOMBRE=
+RESULTADOS=
+
 fallar() {
+    if [ -n "$RESULTADOS" ]; then
+        {
+            echo "FAIL [$NOMBRE]: $*"
+            if [ -f "$TRABAJO/stdout" ]; then echo "--- stdout"; head -c 2000 "$TRABAJO/stdout"; echo; fi
+            if [ -f "$TRABAJO/stderr" ]; then echo "--- stderr"; tail -n 20 "$TRABAJO/stderr"; fi
+            [ -f "$JUEGO/solvane.cfg" ] && { echo "--- solvane.cfg"; cat "$JUEGO/solvane.cfg"; }
+        } > "$RESULTADOS/$NOMBRE.fallo"
+        cp "$RESULTADOS/$NOMBRE.fallo" "$RESULTADOS/$NOMBRE.txt"
+        exit 1
+    fi
     echo "FAIL: $*"
     if [ -f "$TRABAJO/stdout" ]; then echo "--- stdout"; cat "$TRABAJO/stdout"; fi
     if [ -f "$TRABAJO/stderr" ]; then echo "--- stderr"; tail -n 30 "$TRABAJO/stderr"; fi
     exit 1
+}
+
+# The cases of a table, run by the script that sources this file, PARALLEL at a time, each in a
+# game folder and X server of its own. Every line of TABLE but comments and blank ones whose first
+# field (up to '|', blanks trimmed) is one of the NAMEs, or every line when none is given, gives
+# the cases that the script's casos_de_linea LINE prints, each ended by a NUL; without that
+# function a line is one case, itself. A case runs as
+#   bash SCRIPT GAME_DIR --caso CASE RESULTS_DIR
+# sets NOMBRE and RESULTADOS (RESULTS_DIR) and writes RESULTADOS/NOMBRE.txt, and NOMBRE.fallo as
+# well when it fails (fallar). The cases' .txt are shown together, then the names of those that
+# failed; the status is 1 when one failed or none ran.
+correr_tabla() {
+    local tabla=$1 paralelos=$2 juego=$3 resultados=$TRABAJO/resultados linea nombre n
+    shift 3
+    mkdir -p "$resultados"
+    grep -v '^\s*#' "$tabla" | grep -v '^\s*$' | while IFS= read -r linea; do
+        nombre=$(echo "${linea%%|*}" | xargs)
+        if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$nombre"; then continue; fi
+        if declare -F casos_de_linea >/dev/null; then
+            casos_de_linea "$linea"
+        else
+            printf '%s\0' "$linea"
+        fi
+    done | xargs -0 -P "$paralelos" -I{} bash "$0" "$juego" --caso {} "$resultados"
+    n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
+    cat "$resultados"/*.txt 2>/dev/null
+    if ls "$resultados"/*.fallo >/dev/null 2>&1; then
+        echo "FAIL: $(ls "$resultados"/*.fallo | xargs -n1 basename | sed 's/\.fallo$//' | tr '\n' ' ')"
+        exit 1
+    fi
+    [ "$n" -gt 0 ] || { echo "FAIL: no case ran"; exit 1; }
+    echo "ok: $n cases"
+    exit 0
 }
 
 preparar_juego() {

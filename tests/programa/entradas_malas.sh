@@ -1,52 +1,20 @@
 # The table of bad inputs (entradas_malas.casos) against the real game, several cases at a time,
 # each in a game folder and X server of its own. No case may end on a signal or hang.
 #   entradas_malas.sh GAME_DIR [NAME...]      only the named cases when given
-if [ "${2:-}" != "--caso" ]; then
-    set -u
-    juego=$1
-    shift
-    tabla="$(dirname "$0")/entradas_malas.casos"
-    resultados=$(mktemp -d /tmp/solv_tabla_XXXXXX)
-    trap 'rm -rf "$resultados"' EXIT
-    grep -v '^\s*#' "$tabla" | grep -v '^\s*$' | while IFS= read -r linea; do
-        nombre=$(echo "${linea%%|*}" | xargs)
-        if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$nombre"; then continue; fi
-        printf '%s\0' "$linea"
-    done | xargs -0 -P 6 -I{} bash "$0" "$juego" --caso {} "$resultados"
-    fallidos=$(cat "$resultados"/*.fallo 2>/dev/null)
-    cat "$resultados"/*.txt 2>/dev/null
-    n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
-    if [ -n "$fallidos" ]; then
-        echo "FAIL: $(ls "$resultados"/*.fallo | xargs -n1 basename | sed 's/\.fallo$//' | tr '\n' ' ')"
-        exit 1
-    fi
-    echo "ok: $n cases"
-    exit 0
-fi
+. "$(dirname "$0")/comun.sh"
+[ "${2:-}" = --caso ] || correr_tabla "$(dirname "$0")/entradas_malas.casos" 6 "$@"
 
 # One case: GAME_DIR --caso LINE RESULTS_DIR
-. "$(dirname "$0")/comun.sh"
 # Run by hand as under ctest: the library's own allocations at exit are not this table's concern.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 linea=$3
-resultados=$4
+RESULTADOS=$4
 campo() { echo "$linea" | awk -F'|' -v n="$1" '{ gsub(/^[ \t]+|[ \t]+$/, "", $n); print $n }'; }
 NOMBRE=$(campo 1)
 PREPARACION=$(campo 2)
 ARGUMENTOS=$(campo 3)
 RESULTADO=$(campo 4)
 COMO=
-
-# A case that fails writes why into the results; the table reports them together.
-fallar() {
-    {
-        echo "FAIL [$NOMBRE]: $*"
-        if [ -f "$TRABAJO/stdout" ]; then echo "--- stdout"; head -c 2000 "$TRABAJO/stdout"; echo; fi
-        if [ -f "$TRABAJO/stderr" ]; then echo "--- stderr"; tail -n 20 "$TRABAJO/stderr"; fi
-    } > "$resultados/$NOMBRE.fallo"
-    cp "$resultados/$NOMBRE.fallo" "$resultados/$NOMBRE.txt"
-    exit 1
-}
 
 cortar() { head -c $(($(stat -c %s "$1") * $2 / 100)) "$1" > "$1.nuevo" && mv "$1.nuevo" "$1"; }
 vaciar() { : > "$1"; }
@@ -258,4 +226,4 @@ captura_fallida)
     ;;
 *) fallar "unknown outcome: $RESULTADO" ;;
 esac
-echo "ok [$NOMBRE]" > "$resultados/$NOMBRE.txt"
+echo "ok [$NOMBRE]" > "$RESULTADOS/$NOMBRE.txt"

@@ -5,46 +5,21 @@
 # written whole, with the player's own line and a setting changed in that run. Several cases at a
 # time, each in a game folder and X server of its own.
 #   senal_fin.sh GAME_DIR [PLACE...]      only the named places when given
-if [ "${2:-}" != "--caso" ]; then
-    set -u
-    juego=$1
-    shift
-    tabla="$(dirname "$0")/senales.casos"
-    resultados=$(mktemp -d /tmp/solv_senales_XXXXXX)
-    trap 'rm -rf "$resultados"' EXIT
-    grep -v '^\s*#' "$tabla" | grep -v '^\s*$' | while IFS='|' read -r lugar senales; do
-        lugar=$(echo "$lugar" | xargs)
-        if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$lugar"; then continue; fi
-        for s in $senales; do printf '%s %s\0' "$lugar" "$s"; done
-    done | xargs -0 -P 4 -n 1 bash "$0" "$juego" --caso "$resultados"
-    n=$(ls "$resultados"/*.txt 2>/dev/null | wc -l)
-    cat "$resultados"/*.txt 2>/dev/null
-    if ls "$resultados"/*.fallo >/dev/null 2>&1; then
-        echo "FAIL: $(ls "$resultados"/*.fallo | xargs -n1 basename | sed 's/\.fallo$//' | tr '\n' ' ')"
-        exit 1
-    fi
-    [ "$n" -gt 0 ] || { echo "FAIL: no case ran"; exit 1; }
-    echo "ok: $n cases"
-    exit 0
-fi
-
-# One case: GAME_DIR --caso RESULTS_DIR "PLACE SIGNAL"
 . "$(dirname "$0")/comun.sh"
-resultados=$3
-LUGAR=${4% *}
-SENAL=${4#* }
-NOMBRE=${LUGAR}_$SENAL
-
-fallar() {
-    {
-        echo "FAIL [$NOMBRE]: $*"
-        if [ -f "$TRABAJO/stdout" ]; then echo "--- stdout"; head -c 2000 "$TRABAJO/stdout"; echo; fi
-        if [ -f "$TRABAJO/stderr" ]; then echo "--- stderr"; tail -n 20 "$TRABAJO/stderr"; fi
-        [ -f "$JUEGO/solvane.cfg" ] && { echo "--- solvane.cfg"; cat "$JUEGO/solvane.cfg"; }
-    } > "$resultados/$NOMBRE.fallo"
-    cp "$resultados/$NOMBRE.fallo" "$resultados/$NOMBRE.txt"
-    exit 1
+# A line of the table, "PLACE | SIGNALS", is one case per signal.
+casos_de_linea() {
+    local lugar senales s
+    IFS='|' read -r lugar senales <<<"$1"
+    lugar=$(echo "$lugar" | xargs)
+    for s in $senales; do printf '%s %s\0' "$lugar" "$s"; done
 }
+[ "${2:-}" = --caso ] || correr_tabla "$(dirname "$0")/senales.casos" 4 "$@"
+
+# One case: GAME_DIR --caso "PLACE SIGNAL" RESULTS_DIR
+RESULTADOS=$4
+LUGAR=${3% *}
+SENAL=${3#* }
+NOMBRE=${LUGAR}_$SENAL
 
 preparar_juego "$1"
 vaciar_enemigos "$JUEGO"/nivel_1.dat
@@ -154,4 +129,4 @@ grep -q 'Shutting down Allegro' "$TRABAJO/stderr" && fallar "the library's handl
 [ "$(head -n 1 "$cfg")" = "# mine" ] || fallar "the player's line is gone"
 grep -q '^quiere_snd = 0$' "$cfg" || fallar "the setting of this run is lost"
 [ "$(grep -c ' = ' "$cfg")" = 19 ] || fallar "not 19 keys"
-echo "ok [$NOMBRE]: $ms ms" > "$resultados/$NOMBRE.txt"
+echo "ok [$NOMBRE]: $ms ms" > "$RESULTADOS/$NOMBRE.txt"

@@ -1,3 +1,4 @@
+// Set-up and checks the world tests share.
 #include "tests/world/mundo_ayuda.h"
 
 #include <string.h>
