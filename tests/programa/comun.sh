@@ -5,6 +5,8 @@
 #   vaciar_enemigos DAT...   level datafiles of the copy with empty enemy placement grids
 #   cuadro_nave              name of the ship's frame at rest (spr_1 of "jugador")
 #   iniciar_x                private Xvfb on a free display ($DISPLAY)
+#   arrancar_con_x START...  iniciar_x, then START... (which starts the game, $PID_JUEGO), again
+#                            up to three times while the game cannot open its display
 #   arrancar_juego ARGS...   start the game in $JUEGO in the background ($PID_JUEGO)
 #   arrancar_juego_en DIR ARGS...   the same with DIR as the current directory
 #   esperar_ventana          the game's window id ($VENTANA)
@@ -174,6 +176,24 @@ iniciar_x() {
     esperar_hasta 10 pantalla_lista
     [ -n "$PANTALLA" ] || fallar "no free X display"
     export DISPLAY=":$PANTALLA"
+}
+
+# With many X servers starting on a loaded machine the game now and then cannot open its display:
+# that is no outcome of a test, so X and the game start again.
+arrancar_con_x() {
+    local intento
+    for intento in 1 2 3; do
+        iniciar_x
+        "$@"
+        esperar_hasta 3 termino_juego
+        grep -q "no hay pantalla" "$TRABAJO/stdout" 2>/dev/null || return 0
+        wait "$PID_JUEGO"
+        PID_JUEGO=
+        parar "$PID_X"
+        PID_X=
+        rm -f "$TRABAJO/pantalla"
+        cp "$TRABAJO/xvfb.log" "$TRABAJO/xvfb_$intento.log"
+    done
 }
 
 arrancar_juego_en() {

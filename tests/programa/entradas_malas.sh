@@ -66,21 +66,11 @@ cd "$JUEGO" || fallar "no game folder"
 eval "$PREPARACION" || fallar "preparation failed: $PREPARACION"
 cd "$TRABAJO" || fallar "no work folder"
 eval "set -- $ARGUMENTOS"
-# With many X servers starting on a loaded machine the game now and then cannot open its display
-# (seen in other scripts too): that is no outcome of the case, so X and the game start again.
-for intento in 1 2 3; do
-    iniciar_x
+arrancar_caso() {
     (cd "$JUEGO" && exec $COMO "$JUEGO/solvane" "$@" >"$TRABAJO/stdout" 2>"$TRABAJO/stderr") &
     PID_JUEGO=$!
-    esperar_hasta 3 termino_juego
-    grep -q "no hay pantalla" "$TRABAJO/stdout" 2>/dev/null || break
-    wait "$PID_JUEGO"
-    PID_JUEGO=
-    parar "$PID_X"
-    PID_X=
-    rm -f "$TRABAJO/pantalla"
-    cp "$TRABAJO/xvfb.log" "$TRABAJO/xvfb_$intento.log"
-done
+}
+arrancar_con_x arrancar_caso "$@"
 
 # Status 1 and exactly the message, or fail.
 esperar_fatal() {

@@ -88,18 +88,7 @@ ir_a() {
     esac
 }
 
-# With many X servers starting on a loaded machine the game now and then cannot open its display.
-for intento in 1 2 3; do
-    iniciar_x
-    arrancar_juego -nosound
-    for i in $(seq 30); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
-    grep -q "no hay pantalla" "$TRABAJO/stdout" 2>/dev/null || break
-    wait "$PID_JUEGO"
-    PID_JUEGO=
-    parar "$PID_X"
-    PID_X=
-    rm -f "$TRABAJO/pantalla"
-done
+arrancar_con_x arrancar_juego -nosound
 esperar_ventana
 esperar_titulo
 
