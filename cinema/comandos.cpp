@@ -221,30 +221,44 @@ int cmd_echo_centre_xy(void)
     return imprimir_eco((doble_buffer->w - text_length(fuente_guion, texto_parametro)) / 2);
 }
 
-// Keys held when a wait began. A held key repeats into the key buffer (the X server's
-// auto-repeat), so fire held from play into a cut-scene would end every wait of it; such a key
-// ends a wait only once released and pressed again.
-static char tecla_retenida[KEY_MAX];
+// Keys held since a wait began, and not let go since. A held key repeats into the key buffer (the
+// X server's auto-repeat), so fire held from play into a cut-scene would end every wait of it;
+// such a key ends a wait only once released and pressed again. A list: the animation player asks
+// every millisecond, and hardly a key or two is ever on it.
+static int teclas_retenidas[KEY_MAX];
+static int num_retenidas = 0;
 
 static void empezar_espera(void)
 {
     clear_keybuf();
+    num_retenidas = 0;
     for (int k = 0; k < KEY_MAX; k++)
-        tecla_retenida[k] = key[k] != 0;
+        if (key[k])
+            teclas_retenidas[num_retenidas++] = k;
+}
+
+static int retenida(int k)
+{
+    for (int i = 0; i < num_retenidas; i++)
+        if (teclas_retenidas[i] == k)
+            return 1;
+    return 0;
 }
 
 // Non-zero when the key buffer ends a wait: a new press, or any key while the script is being
 // skipped. The repeats of a key held since the wait began are taken out of the buffer.
 static int tecla_fin_espera(void)
 {
-    for (int k = 0; k < KEY_MAX; k++)
-        if (!key[k])
-            tecla_retenida[k] = 0;
+    for (int i = 0; i < num_retenidas;)
+        if (!key[teclas_retenidas[i]])
+            teclas_retenidas[i] = teclas_retenidas[--num_retenidas];
+        else
+            i++;
     if (pide_saltar_guion())
         return -1;
     while (keypressed()) {
         int k = readkey() >> 8;
-        if (k <= 0 || k >= KEY_MAX || !tecla_retenida[k])
+        if (k <= 0 || k >= KEY_MAX || !retenida(k))
             return -1;
     }
     return 0;
