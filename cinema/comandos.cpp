@@ -332,7 +332,9 @@ static void estirar_en_caja(BITMAP *src, BITMAP *dst, int x, int y, int w, int h
     if (x0 >= x1 || y0 >= y1)
         return;
     int bpp = (bitmap_color_depth(dst) + 7) / 8;
-    std::vector<long> columnas((size_t)(x1 - x0));
+    // Kept from call to call: an animation stretches every frame, always to the same box.
+    static std::vector<long> columnas;
+    columnas.resize((size_t)(x1 - x0));
     for (long long c = x0; c < x1; c++)
         columnas[(size_t)(c - x0)] = (long)((c - x) * src->w / w) * bpp;
     bmp_select(dst);
