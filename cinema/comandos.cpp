@@ -75,7 +75,7 @@ int cmd_fade_out_color(void)
 int cmd_rect(void)
 {
     // Corners held to one pixel off the buffer: an edge off it stays off it, and the library's
-    // y1 + 1 and y2 - 1 between the side edges can no longer wrap around int.
+    // y1 + 1 and y2 - 1 between the side edges cannot wrap around int.
     int w = doble_buffer->w, h = doble_buffer->h;
     rect(doble_buffer, limitar(param_int[0], -1, w), limitar(param_int[1], -1, h), limitar(param_int[2], -1, w),
          limitar(param_int[3], -1, h), color_parametros(4));
