@@ -75,7 +75,7 @@ int cmd_fade_out_color(void)
 int cmd_rect(void)
 {
     // Corners held to one pixel off the buffer: an edge off it stays off it, and the library's
-    // y1 + 1 and y2 - 1 between the side edges can no longer wrap around int.
+    // y1 + 1 and y2 - 1 between the side edges cannot wrap around int.
     int w = doble_buffer->w, h = doble_buffer->h;
     rect(doble_buffer, limitar(param_int[0], -1, w), limitar(param_int[1], -1, h), limitar(param_int[2], -1, w),
          limitar(param_int[3], -1, h), color_parametros(4));
@@ -221,30 +221,44 @@ int cmd_echo_centre_xy(void)
     return imprimir_eco((doble_buffer->w - text_length(fuente_guion, texto_parametro)) / 2);
 }
 
-// Keys held when a wait began. A held key repeats into the key buffer (the X server's
-// auto-repeat), so fire held from play into a cut-scene would end every wait of it; such a key
-// ends a wait only once released and pressed again.
-static char tecla_retenida[KEY_MAX];
+// Keys held since a wait began, and not let go since. A held key repeats into the key buffer (the
+// X server's auto-repeat), so fire held from play into a cut-scene would end every wait of it;
+// such a key ends a wait only once released and pressed again. A list: the animation player asks
+// every millisecond, and hardly a key or two is ever on it.
+static int teclas_retenidas[KEY_MAX];
+static int num_retenidas = 0;
 
 static void empezar_espera(void)
 {
     clear_keybuf();
+    num_retenidas = 0;
     for (int k = 0; k < KEY_MAX; k++)
-        tecla_retenida[k] = key[k] != 0;
+        if (key[k])
+            teclas_retenidas[num_retenidas++] = k;
+}
+
+static int retenida(int k)
+{
+    for (int i = 0; i < num_retenidas; i++)
+        if (teclas_retenidas[i] == k)
+            return 1;
+    return 0;
 }
 
 // Non-zero when the key buffer ends a wait: a new press, or any key while the script is being
 // skipped. The repeats of a key held since the wait began are taken out of the buffer.
 static int tecla_fin_espera(void)
 {
-    for (int k = 0; k < KEY_MAX; k++)
-        if (!key[k])
-            tecla_retenida[k] = 0;
+    for (int i = 0; i < num_retenidas;)
+        if (!key[teclas_retenidas[i]])
+            teclas_retenidas[i] = teclas_retenidas[--num_retenidas];
+        else
+            i++;
     if (pide_saltar_guion())
         return -1;
     while (keypressed()) {
         int k = readkey() >> 8;
-        if (k <= 0 || k >= KEY_MAX || !tecla_retenida[k])
+        if (k <= 0 || k >= KEY_MAX || !retenida(k))
             return -1;
     }
     return 0;
@@ -318,7 +332,9 @@ static void estirar_en_caja(BITMAP *src, BITMAP *dst, int x, int y, int w, int h
     if (x0 >= x1 || y0 >= y1)
         return;
     int bpp = (bitmap_color_depth(dst) + 7) / 8;
-    std::vector<long> columnas((size_t)(x1 - x0));
+    // Kept from call to call: an animation stretches every frame, always to the same box.
+    static std::vector<long> columnas;
+    columnas.resize((size_t)(x1 - x0));
     for (long long c = x0; c < x1; c++)
         columnas[(size_t)(c - x0)] = (long)((c - x) * src->w / w) * bpp;
     bmp_select(dst);

@@ -8,7 +8,7 @@
 // do_dialog as the library writes it (4.4: the pointer shown on the dialog's bitmap meanwhile,
 // put back unless the mode changed), with the safe point and the library's yield on every pass:
 // do_dialog yields only while a menu of a bar is open, so the title and the game's own dialogs
-// took a whole core while they waited.
+// would take a whole core while they wait.
 static int ejecutar_dialogo(DIALOG *dialogo, int foco)
 {
     BITMAP *raton_antes = _mouse_screen;

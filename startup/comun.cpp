@@ -3,9 +3,12 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include "startup/config.h"
 #include "world/sonido.h"
@@ -16,10 +19,13 @@ int sonido_instalado = 0;
 char idioma[3] = "";
 FONT *fuente_defecto = NULL;
 
-static volatile sig_atomic_t fin_pedido = 0;
+// Set by the handler on whatever thread the signal hits, read by the game's own thread: an atomic
+// that needs no lock, which a handler may write (a volatile flag is only safe within one thread).
+static std::atomic<int> fin_pedido{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal flag must need no lock");
 
-// Only a flag: the library's own handler shut the library down from whatever thread the signal
-// hit, racing the game's own thread (it ended on SIGABRT, or killed by the signal itself).
+// Only a flag: shutting the library down here, as its own handler does, would race the game's
+// own thread (ending on SIGABRT, or killed by the signal itself).
 static void al_recibir_fin(int numero)
 {
     (void)numero;

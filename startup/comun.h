@@ -4,7 +4,6 @@
 
 #include <allegro.h>
 #include <limits.h>
-#include <signal.h>
 #include <sys/stat.h>
 
 // Cheat mode: -1 with "-meldavin".

@@ -395,27 +395,23 @@ void hacer_armas()
     guardar_sprite("tienda_bomba", foto);
     destroy_bitmap(foto);
 
-    char nombre[40], disparo[40], arma[40], s0[40], s1[40];
     for (int i = 0; i < 15; i++) {
         const def_arma &a = armas[i];
         const aspecto_arma &p = aspectos[i];
         const estela &e = estelas[i];
-        snprintf(disparo, sizeof(disparo), "%s", spr_disparo(i).c_str());
-        snprintf(arma, sizeof(arma), "tienda_arma_%d", i);
-        snprintf(s0, sizeof(s0), "%s", snd_disparo_arma(i).c_str());
-        snprintf(s1, sizeof(s1), "%s", snd_impacto_arma(i).c_str());
+        std::string disparo = spr_disparo(i), arma = "tienda_arma_" + std::to_string(i);
         BITMAP *spr = hacer_disparo(p);
-        guardar_sprite(disparo, spr);
+        guardar_sprite(disparo.c_str(), spr);
         foto = hacer_foto_arma(p, spr);
-        guardar_sprite(arma, foto);
+        guardar_sprite(arma.c_str(), foto);
         destroy_bitmap(foto);
         destroy_bitmap(spr);
 
-        snprintf(nombre, sizeof(nombre), "\n[ARMA_%d]\n", i);
-        t += nombre;
-        t += linea("arma", arma) + linea("desc", descripciones[i]) + linea("desc_short", a.desc_short) + linea("precio", a.precio) +
-             linea("cant_ammo", a.cant_ammo) + linea("cant_ammo_max", a.cant_ammo_max) + linea("spr", disparo) +
-             linea("snd_0", s0) + linea("snd_1", s1) + linea_f("vx", a.vx) + linea_f("vy", a.vy) +
+        t += "\n[ARMA_" + std::to_string(i) + "]\n";
+        t += linea("arma", arma.c_str()) + linea("desc", descripciones[i]) + linea("desc_short", a.desc_short) +
+             linea("precio", a.precio) + linea("cant_ammo", a.cant_ammo) + linea("cant_ammo_max", a.cant_ammo_max) +
+             linea("spr", disparo.c_str()) + linea("snd_0", snd_disparo_arma(i).c_str()) +
+             linea("snd_1", snd_impacto_arma(i).c_str()) + linea_f("vx", a.vx) + linea_f("vy", a.vy) +
              linea("vida", a.vida) + linea("punch", a.punch) + linea("firerate", a.firerate) + linea("t", a.t);
         t += lineas_estela(e);
     }

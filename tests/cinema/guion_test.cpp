@@ -317,7 +317,7 @@ TEST_F(Guion, AnEmptyScriptRunsItsOneEmptyLineWithoutFallingBack)
     system(("rm -rf " + dir).c_str());
 }
 
-// set_palette copies 256 entries: a shorter palette object was read past its end.
+// set_palette copies 256 entries: a shorter palette object would be read past its end.
 TEST_F(Guion, ACutSceneWithAPaletteCutShortPlaysNothing)
 {
     char plantilla[] = "/tmp/solv_cine_XXXXXX";

@@ -1,5 +1,5 @@
 # While it waits for the player (the title menu, the shop, the pause alert) the game gives the
-# processor away: well under half a core over a few seconds. Waiting by polling took a whole one.
+# processor away: well under half a core over a few seconds. Waiting by polling takes a whole one.
 . "$(dirname "$0")/comun.sh"
 preparar_juego "$1"
 vaciar_enemigos "$JUEGO"/nivel_1.dat

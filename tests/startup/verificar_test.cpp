@@ -138,8 +138,8 @@ TEST_F(Verificar, TablaDeObjetos)
         {"font range backwards", cuerpo({objeto(DAT_FONT, fuente(1, 40, 32, 0))}), false},
         {"font with glyphs missing", cuerpo({objeto(DAT_FONT, fuente(1, 0, 0x7ffffffe, 2))}), false},
         // The loader reads 224 glyphs of the old forms. A packed object read past its end takes
-        // bytes of what follows (found by fuzzing: the next object's type came out as the empty
-        // slot of the loader's type table, which it then called).
+        // bytes of what follows: the next object's type can come out as the empty slot of the
+        // loader's type table, which it then calls.
         {"fixed font of the old form with 95 glyphs", cuerpo({objeto(DAT_FONT, fuente_fija(8, 95)), texto}), false},
         {"proportional font of the old form with 95 glyphs, packed", cuerpo({objeto_comprimido(DAT_FONT, fuente_proporcional(95)), texto, texto}), false},
         // Used as 256 entries wherever the game sets a palette: one short is read past its end.

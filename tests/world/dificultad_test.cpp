@@ -6,10 +6,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #include <set>
-#include <string>
 
 #include "startup/comun.h"
 #include "startup/config.h"
@@ -20,20 +18,13 @@
 #include "world/enemigos.h"
 #include "world/juego.h"
 #include "world/jugador.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
 
 const int TICKS_MAXIMOS = 9000;  // five minutes: level 1 and its boss take about two and a half
 const int SEMILLAS = 3;
 const int MEDIO_SEGUNDO = 15;
-
-bool hay_contenido(void)
-{
-    struct stat st;
-    std::string d = SOLVANE_DIR_JUEGO;
-    return stat((d + "/solvmain.dat").c_str(), &st) == 0 && stat((d + "/nivel_1.dat").c_str(), &st) == 0 &&
-           stat((d + "/ia.dat").c_str(), &st) == 0;
-}
 
 void cargar(void)
 {

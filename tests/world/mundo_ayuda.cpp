@@ -2,9 +2,20 @@
 #include "tests/world/mundo_ayuda.h"
 
 #include <string.h>
+#include <sys/stat.h>
+
+#include <string>
 
 #include "startup/config.h"
 #include "startup/data.h"
+
+bool hay_contenido(void)
+{
+    struct stat st;
+    std::string d = SOLVANE_DIR_JUEGO;
+    return stat((d + "/solvmain.dat").c_str(), &st) == 0 && stat((d + "/nivel_1.dat").c_str(), &st) == 0 &&
+           stat((d + "/ia.dat").c_str(), &st) == 0;
+}
 
 sprites_efectos::sprites_efectos()
 {

@@ -32,6 +32,10 @@ struct dibujo_traslucido {
     ~dibujo_traslucido();
 };
 
+// Whether the real content (a build product) is in the game folder: without it there is nothing
+// to play.
+bool hay_contenido(void);
+
 // A w x h bitmap of one colour.
 BITMAP *solido(int w, int h, int color);
 

@@ -5,9 +5,6 @@
 #include <allegro.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/stat.h>
-
-#include <string>
 
 #include "tests/arnes/arnes.h"
 #include "startup/comun.h"
@@ -17,6 +14,7 @@
 #include "world/enemigos.h"
 #include "world/juego.h"
 #include "world/jugador.h"
+#include "tests/world/mundo_ayuda.h"
 
 namespace {
 
@@ -93,15 +91,6 @@ void jugar_dos_veces(void)
                a.dinero > 0 && a.ticks == b.ticks && a.terminado == b.terminado &&
                a.suma == b.suma && a.dinero == b.dinero;
     exit(bien ? 0 : 3);
-}
-
-// The real content is a build product: without it there is nothing to play.
-bool hay_contenido(void)
-{
-    struct stat st;
-    std::string d = SOLVANE_DIR_JUEGO;
-    return stat((d + "/solvmain.dat").c_str(), &st) == 0 && stat((d + "/nivel_1.dat").c_str(), &st) == 0 &&
-           stat((d + "/ia.dat").c_str(), &st) == 0;
 }
 
 // In a child process of its own: the real game data replace whatever other tests loaded.

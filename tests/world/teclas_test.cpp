@@ -10,6 +10,7 @@
 #include "menus/configuracion.h"
 #include "startup/config.h"
 #include "startup/data.h"
+#include "startup/inicio.h"
 #include "startup/nivel.h"
 #include "tests/arnes/reloj.h"
 #include "tests/menus/falsos.h"
@@ -223,9 +224,7 @@ TEST(TeclasCalientes, F5ReiniciaLaMusicaSoloSiCambioElInterruptor)
     std::string nivel = std::string(SOLVANE_DIR_JUEGO) + "/nivel_1.dat";
     if (!exists(nivel.c_str()))
         GTEST_SKIP() << "no real content in " << SOLVANE_DIR_JUEGO;
-    dumb_register_dat_xm(DUMB_ID('X', 'M', ' ', ' '));
-    dumb_register_dat_it(DUMB_ID('I', 'T', ' ', ' '));
-    dumb_register_dat_s3m(DUMB_ID('S', '3', 'M', ' '));
+    registrar_lectores_modulos();
     DATAFILE *modulo = load_datafile_object(nivel.c_str(), "musica");
     ASSERT_NE(modulo, nullptr);
     instalar_sonido_falso();
