@@ -92,8 +92,9 @@ for destino in 14 126; do
     xdotool mousemove $((OX + SX + destino)) $((OY + SY + 6))
     sleep 0.3
     xdotool mouseup 1
-    # Off the dialog, so the pointer hides nothing of the handle.
-    xdotool mousemove $((OX + 20)) $((OY + 460))
+    # Off the dialog, so the pointer hides nothing of the handle; straight down, so a game that
+    # reads the pointer before it has seen the button come up still finds it over the same place.
+    xdotool mousemove $((OX + SX + destino)) $((OY + 460))
     quieto "$TRABAJO/deslizador_$destino.png"
     borde=$(borde_asa "$TRABAJO/deslizador_$destino.png")
     [ -n "$borde" ] || fallar "slider: no handle after the drag to $destino"
