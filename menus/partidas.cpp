@@ -107,8 +107,9 @@ static long leer_empaquetado(const char *nombre, unsigned char *bytes, long tam)
     int fd = abrir_archivo_normal(nombre, NULL);
     if (fd < 0)
         return -1;
-    // The library opens a packed file from a descriptor only through its internal opener; when
-    // it fails it has closed the descriptor, but for want of memory.
+    // The library opens a packed file from a descriptor only through its internal opener. A file
+    // that is no packed one it refuses and closes; only when memory runs out does it leave the
+    // descriptor open, and then it cannot be told apart from a closed one here.
     PACKFILE *f = _pack_fdopen(fd, "rp");
     if (!f)
         return -1;
